@@ -1,0 +1,32 @@
+# Sourced by run.sh and test.sh: installs the Debian packages that are missing,
+# and nothing when all are there.
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These packages are missing and this user cannot install them: ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+}
+
+# What building Velmora needs on Debian 12.
+VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config)
+# What the tests and benchmarks need on top.
+VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)

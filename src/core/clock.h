@@ -1,0 +1,36 @@
+#pragma once
+// Today's date and the time of day come from a Clock so that tests, draws and
+// file stamps can be fixed.
+
+#include <ctime>
+
+namespace velmora {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::time_t now() const = 0;
+};
+
+class SystemClock : public Clock {
+ public:
+  std::time_t now() const override { return std::time(nullptr); }
+};
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(std::time_t when) : when_(when) {}
+  std::time_t now() const override { return when_; }
+  void set(std::time_t when) { when_ = when; }
+
+ private:
+  std::time_t when_;
+};
+
+// Local broken-down time of the clock's now.
+std::tm localNow(const Clock& clock);
+
+// A local time from its parts (month 1..12), for tests and fixed clocks.
+std::time_t makeLocalTime(int year, int month, int day, int hour = 12, int minute = 0);
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+// The prompter of velmora-cli: each message goes to standard error as
+// "message: <text>" in UTF-8 and is answered with its default answer.
+// Progress and status texts are not printed: scripts read standard error.
+
+#include <cstdio>
+
+#include "core/prompter.h"
+
+namespace velmora {
+
+class StderrPrompter : public Prompter {
+ public:
+  explicit StderrPrompter(std::FILE* out = stderr) : out_(out) {}
+
+  Answer ask(const Prompt& prompt) override;
+  void setStatusText(std::string_view) override {}
+  void openProgressWindow(std::string_view) override {}
+  void setProgressPercent(int) override {}
+  void closeProgressWindow() override {}
+
+ private:
+  std::FILE* out_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,321 @@
+#include "model/meet.h"
+
+#include <algorithm>
+
+#include "core/check.h"
+#include "core/context.h"
+#include "core/cp1252.h"
+#include "model/meet_codes.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kRepeatCharacters = "0123456789ABCDEFGHIJ";
+
+constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
+    "Aerials", "AcroSki", "Moguls", "Duals", "BigAir", "Halfpipe", "Features"};
+
+// The discipline an event gets when a file predates the discipline key.
+constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
+    kDiscAerials, kDiscAerials, kDiscDuals, kDiscMoguls, kDiscDuals, kDiscSlopestyle,
+    kDiscHalfPipe};
+
+bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
+
+}  // namespace
+
+// --- Entrant copies -------------------------------------------------------------
+
+Entrant::Entrant(const Entrant& other)
+    : name(other.name),
+      location(other.location),
+      group(other.group),
+      group2(other.group2),
+      nationalId(other.nationalId),
+      fisCode(other.fisCode),
+      nameKey(other.nameKey),
+      nation(other.nation),
+      bib(other.bib),
+      totalCost(other.totalCost),
+      totalPaid(other.totalPaid),
+      birthYear(other.birthYear),
+      birthMonth(other.birthMonth),
+      hasAlternates(other.hasAlternates),
+      sex(other.sex),
+      combinedTotal(other.combinedTotal),
+      eventScore(other.eventScore),
+      eventPoints(other.eventPoints),
+      eventScore2(other.eventScore2),
+      alternate(other.alternate),
+      seed(other.seed),
+      lastRun(other.lastRun),
+      eventBib(other.eventBib),
+      entered(other.entered),
+      disqualified(other.disqualified),
+      noShow(other.noShow),
+      dsqReason(other.dsqReason),
+      bestRunValue(other.bestRunValue),
+      bestRunIndex(other.bestRunIndex),
+      secondRunIndex(other.secondRunIndex),
+      eventRank(other.eventRank),
+      phaseCode(other.phaseCode),
+      tieKey(other.tieKey),
+      place(other.place),
+      drawKey(other.drawKey),
+      drawMark(other.drawMark),
+      drawWork(other.drawWork) {
+  for (int e = 0; e < kMaxEvents; ++e) {
+    for (int r = 0; r < kRunSlots; ++r) {
+      if (const auto& source = other.runs[e][r]) runs[e][r] = std::make_unique<RunScore>(*source);
+    }
+  }
+}
+
+Entrant& Entrant::operator=(const Entrant& other) {
+  if (this != &other) {
+    Entrant copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+// --- tables ---------------------------------------------------------------------
+
+char ruleSetLetter(int ruleSet) {
+  return validRuleSet(ruleSet) ? kRuleSetLetters[ruleSet] : '?';
+}
+
+int ruleSetFromLetter(char letter) {
+  const char upper = toUpper1252(letter);
+  for (int i = 0; i < kRuleSetCount; ++i) {
+    if (kRuleSetLetters[i] == upper) return i;
+  }
+  return -1;
+}
+
+std::string_view ruleSetDefaultTitle(int ruleSet) {
+  return validRuleSet(ruleSet) ? kRuleSetTitles[static_cast<std::size_t>(ruleSet)] : "";
+}
+
+int ruleSetDefaultDiscipline(int ruleSet) {
+  return validRuleSet(ruleSet) ? kRuleSetDisciplines[static_cast<std::size_t>(ruleSet)]
+                               : kDiscAerials;
+}
+
+char disciplineLetter(int discipline) {
+  return discipline >= 0 && discipline < kDisciplineCount ? kDisciplineLetters[discipline] : '?';
+}
+
+int disciplineFromLetter(char letter) {
+  for (int i = 0; i < kDisciplineCount; ++i) {
+    if (kDisciplineLetters[i] == letter) return i;
+  }
+  return -1;
+}
+
+char repeatCharacter(int earlier) {
+  if (earlier <= 0) return 0;
+  const auto index = static_cast<std::size_t>(earlier + 1);
+  return index < kRepeatCharacters.size() ? kRepeatCharacters[index] : 0;
+}
+
+// --- the meet -------------------------------------------------------------------
+
+void resetEvent(Event& event) { event = Event{}; }
+
+void setMeetCode(Meet& meet, int code) {
+  if (code < 0 || code >= kMeetCodeCount) code = kCodeDIV;
+  const MeetCodeInfo& info = meetCodeInfo(code);
+  meet.meetCode = code;
+  meet.meetTypeChar = info.typeChar;
+  meet.meetLevel = info.level;
+  meet.isFisMeet = info.typeChar == 'N';
+  meet.isSkateboard = info.typeChar == 'S';
+}
+
+void resetMeet(Meet& meet, const Settings& settings) {
+  std::vector<std::unique_ptr<Entrant>> keptEntrants;
+  const bool merging = meet.merging;
+  if (merging) keptEntrants = std::move(meet.entrants);
+
+  meet = Meet{};
+  setMeetCode(meet, settings.canadianMeet ? kCodeCAN : kCodeDIV);
+  if (merging) {
+    meet.entrants = std::move(keptEntrants);
+    meet.merging = true;
+  }
+}
+
+int addEvent(Meet& meet, int ruleSet) {
+  if (meet.eventCount >= kMaxEvents || !validRuleSet(ruleSet)) return -1;
+  const int e = meet.eventCount;
+  int earlier = 0;
+  for (int i = 0; i < e; ++i) {
+    if (meet.events[i].ruleSet == ruleSet) ++earlier;
+  }
+  Event& event = meet.events[e];
+  resetEvent(event);
+  event.ruleSet = ruleSet;
+  event.discipline = ruleSetDefaultDiscipline(ruleSet);
+  event.title = std::string(ruleSetDefaultTitle(ruleSet));
+  if (const char repeat = repeatCharacter(earlier)) event.title += repeat;
+  event.titleCopy = event.title;
+  event.paceTimeMale = 5.0;
+  event.paceTimeFemale = 5.0;
+  ++meet.eventCount;
+  recomputeEventCodes(meet);
+  return e;
+}
+
+void recomputeEventCodes(Meet& meet) {
+  for (int e = 0; e < meet.eventCount; ++e) {
+    Event& event = meet.events[e];
+    const char letter = ruleSetLetter(event.ruleSet);
+    const char discLetter = disciplineLetter(event.discipline);
+    int sameCode = 0;
+    int sameDiscipline = 0;
+    for (int i = 0; i < e; ++i) {
+      const Event& earlier = meet.events[i];
+      if (!earlier.code.empty() && earlier.code[0] == letter) ++sameCode;
+      if (!earlier.userEvent.empty() && earlier.userEvent[0] == discLetter) ++sameDiscipline;
+    }
+    event.code = std::string(1, letter);
+    if (const char repeat = repeatCharacter(sameCode)) event.code += repeat;
+    event.userEvent = std::string(1, discLetter);
+    if (const char repeat = repeatCharacter(sameDiscipline)) event.userEvent += repeat;
+    event.userEventCopy = event.userEvent;
+  }
+}
+
+int findEventByCode(const Meet& meet, std::string_view code) {
+  const std::string wanted = upper1252(code);
+  for (int e = 0; e < meet.eventCount; ++e) {
+    if (meet.events[e].code == wanted) return e;
+  }
+  return -1;
+}
+
+int runsAllowed(const Meet& meet, int e) {
+  if (e < 0 || e >= meet.eventCount) return 2;
+  const Event& event = meet.events[e];
+  const int rs = event.ruleSet;
+  if (rs == kDuals || rs == kFeatures || rs == kHalfpipe) return 9;
+  if (event.elimMode == 2 && (rs == kAerials || rs == kMoguls) && event.qualifierEvent != -1) {
+    return 9;
+  }
+  if (event.elimMode == 3 && rs == kAerials) return 9;
+  return 2;
+}
+
+int runKind(const Event& event) {
+  if (event.ruleSet == kDuals && event.discipline == kDiscKnockout) return kAerials;
+  return event.ruleSet;
+}
+
+bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view unit, int line) {
+  if (e >= 0 && e < meet.eventCount) return true;
+  reportCheckFailure(ctx, unit, line, kCheckEventBounds);
+  return false;
+}
+
+// --- score records --------------------------------------------------------------
+
+namespace {
+bool inGrid(int e, int r) { return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots; }
+}  // namespace
+
+RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r) {
+  if (!inGrid(e, r)) {
+    reportCheckFailure(ctx, kUnitModel, __LINE__, kCheckScoreAccess);
+    // A fresh record that belongs to no run: whatever the caller writes is lost.
+    entrant.strayRun = std::make_unique<RunScore>();
+    return *entrant.strayRun;
+  }
+  auto& slot = entrant.runs[e][r];
+  if (!slot) slot = std::make_unique<RunScore>();
+  return *slot;
+}
+
+const RunScore* findRunScore(const Entrant& entrant, int e, int r) {
+  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
+}
+
+RunScore* findRunScore(Entrant& entrant, int e, int r) {
+  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
+}
+
+void markScored(Meet& meet, Entrant& entrant, int e, int r) {
+  if (!inGrid(e, r)) return;
+  entrant.lastRun[e] = std::max(entrant.lastRun[e], r);
+  Event& event = meet.events[e];
+  event.lastRunScored = std::max(event.lastRunScored, r);
+  event.scored = true;
+  if (entrant.sex == 'M') {
+    event.scoredMale = true;
+  } else {
+    event.scoredFemale = true;
+  }
+}
+
+// --- entrants and bibs ----------------------------------------------------------
+
+int newEntrant(ProgramContext& ctx, Meet& meet) {
+  if (meet.entrantCount() >= kMaxEntrants) {
+    ctx.say(MsgId::MaxEntrants);
+    return -1;
+  }
+  meet.entrants.push_back(std::make_unique<Entrant>());
+  return meet.entrantCount() - 1;
+}
+
+int findEntrantByBib(const Meet& meet, int bib, char sex, int skip, int first) {
+  if (bib == 0) return -1;
+  for (int i = std::max(first, 0); i < meet.entrantCount(); ++i) {
+    if (i == skip) continue;
+    const Entrant& entrant = meet.entrant(i);
+    if (entrant.bib != bib) continue;
+    if (meet.bibsBySex && entrant.sex != sex) continue;
+    return i;
+  }
+  return -1;
+}
+
+void loadEventBibs(Meet& meet, int e) {
+  if (!meet.bibsByEvent || e < 0 || e >= kMaxEvents) return;
+  for (auto& entrant : meet.entrants) entrant->bib = entrant->eventBib[e];
+}
+
+void storeEventBibs(Meet& meet, int e) {
+  if (e < 0 || e >= kMaxEvents) return;
+  for (auto& entrant : meet.entrants) entrant->eventBib[e] = entrant->bib;
+}
+
+void setBib(ProgramContext& ctx, Entrant& entrant, int bib) {
+  if (bib == 0 && entrant.bib != 0) ctx.say(MsgId::ZeroBibWarning, Buttons::Ok, Icon::Information);
+  entrant.bib = bib;
+}
+
+void selectEvent(Meet& meet, int e) {
+  if (e < 0 || e >= kMaxEvents) return;
+  const Event& event = meet.events[e];
+  meet.selection.event = e;
+  meet.selection.ruleSet = event.ruleSet;
+  meet.selection.judgeCount = event.judgeCount;
+  meet.selection.splitJudges = event.splitJudges;
+  loadEventBibs(meet, e);
+}
+
+// --- name lists -----------------------------------------------------------------
+
+namespace {
+void addFront(std::vector<std::string>& list, const std::string& item) {
+  if (item.empty() || std::find(list.begin(), list.end(), item) != list.end()) return;
+  list.insert(list.begin(), item);
+}
+}  // namespace
+
+void addLocation(Meet& meet, const std::string& location) { addFront(meet.locationList, location); }
+
+void addOfficial(Meet& meet, const std::string& name) { addFront(meet.officialsList, name); }
+
+}  // namespace velmora

@@ -1,0 +1,293 @@
+#pragma once
+// The meet model: one competition in memory. Plain records with fixed
+// capacities; events, runs and entrants are addressed by index. Text fields
+// hold Windows-1252 bytes, exactly as the meet file does.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+inline constexpr int kMaxEvents = 15;
+inline constexpr int kMaxEntrants = 500;
+inline constexpr int kRunSlots = 10;
+inline constexpr int kMaxJudges = 7;
+inline constexpr int kJudgeNameSlots = 15;
+inline constexpr int kStatRows = 15;
+inline constexpr int kCourseTexts = 10;
+inline constexpr int kMaxFeatures = 5;
+inline constexpr int kComponentSlots = 9;
+inline constexpr int kLastBibs = 5;
+inline constexpr int kMaxBib = 9999;
+
+// Rule sets, in the order of their letters "ASMDTHB".
+enum RuleSet : int {
+  kAerials = 0,
+  kAcroSki = 1,
+  kMoguls = 2,
+  kDuals = 3,
+  kBigAir = 4,
+  kHalfpipe = 5,
+  kFeatures = 6,
+};
+inline constexpr int kRuleSetCount = 7;
+inline constexpr char kRuleSetLetters[] = "ASMDTHB";
+
+// Disciplines, in the order of their letters "ATKMDHSBOX".
+enum Discipline : int {
+  kDiscAerials = 0,
+  kDiscTableTop = 1,
+  kDiscKnockout = 2,
+  kDiscMoguls = 3,
+  kDiscDuals = 4,
+  kDiscHalfPipe = 5,
+  kDiscSlopestyle = 6,
+  kDiscBigAir = 7,
+  kDiscOther = 8,
+  kDiscNone = 9,
+};
+inline constexpr int kDisciplineCount = 10;
+inline constexpr char kDisciplineLetters[] = "ATKMDHSBOX";
+
+// Run and event statuses; a negative score value carries one of them.
+enum Status : int {
+  kStatusOk = 0,
+  kStatusDns = -1,
+  kStatusDnf = -2,
+  kStatusDsq = -3,
+  kStatusNoShow = -4,
+};
+
+// Dual course of a run.
+inline constexpr int kCourseNone = -1;
+inline constexpr int kCourseRed = 0;
+inline constexpr int kCourseBlue = 1;
+
+// The record of an event's last random draw.
+struct CRandStamp {
+  int drawSeed = 0;
+  std::int64_t drawTime = 0;
+};
+
+// One statistics row printed with an event's results.
+struct DiyRow {
+  std::string name;
+  std::string contents;
+  bool left = false;
+  double line = 0.0;  // orders the rows on the page; not stored
+};
+
+// One entrant's score record for one event and run.
+struct RunScore {
+  std::array<double, kMaxJudges> judge{-1, -1, -1, -1, -1, -1, -1};
+  // Moguls: run time in seconds. Aerials-like runs: index of jumpCode in the
+  // meet's jump-name table + 0.0001. -1: not given.
+  double runValue = -1;
+  // Results of the scoring arithmetic, recomputed and never read from a file.
+  double totalPoints = -1;
+  double primaryPoints = -1;
+  double secondaryPoints = -1;
+  double extraPoints = -1;
+  double runPoints = -1;
+  double trimmedPrimary = -1;
+  std::array<double, kComponentSlots> componentValues{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, kComponentSlots> droppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, kComponentSlots> droppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  int status = kStatusOk;
+  int runOrder = 0;
+  int course = kCourseNone;
+  std::string jumpCode;
+  int workInt = 0;
+  // Moguls jump record per air judge: DD 1 (thousandths), mark 1 (tenths),
+  // DD 2, mark 2.
+  std::array<int, 4> airStats1{};
+  std::array<int, 4> airStats2{};
+  // Feature marks of a Features run, per judge, 0..100 each.
+  std::array<std::array<std::uint8_t, kMaxFeatures>, kMaxJudges> features{};
+  // A judge value typed as a formula: the normalized formula, and the formula
+  // with every parenthesized group replaced by its value.
+  std::array<std::string, kMaxJudges> typedText;
+  std::array<std::string, kMaxJudges> typedTextNormal;
+};
+
+struct Event {
+  int ruleSet = kAerials;
+  int discipline = kDiscAerials;
+  int judgeCount = 3;
+  int featureCount = 1;
+  int lastRunScored = -1;
+  int drawWork = 9;
+  int qualifierEvent = -1;
+  std::array<int, 3> dates{};  // month, day, year
+  int elimMode = 0;
+  bool usesHeats = false;
+  bool hasTypedScores = false;
+  bool hasDeductions = false;
+  bool inCombined = true;
+  bool splitJudges = false;
+  bool dualHundred = false;
+  int runoffFemale = 8;
+  int runoffMale = 8;
+  double paceTimeMale = 5.0;
+  double paceTimeFemale = 5.0;
+  std::array<std::string, kJudgeNameSlots> judgeNames;
+  std::array<std::string, kCourseTexts> homologation;
+  std::array<DiyRow, kStatRows> diyRows;
+  std::string title;
+  std::string code;
+  std::string userEvent;
+  std::string userEventCopy;
+  std::string spareText;
+  std::string titleCopy;
+  std::string tdNumber;
+  std::string tdNation;
+  CRandStamp drawStamp;
+  std::string eventIdFemale;
+  std::string eventIdMale;
+  std::string codexFemale;
+  std::string codexMale;
+  int watchFemale = 0;
+  int watchMale = 0;
+  int fspFemale = 100;
+  int fspMale = 100;
+  bool paceTimeFemaleAuto = true;
+  bool paceTimeMaleAuto = true;
+  // Run-order type per run, stored as type + 1; 0 = none.
+  std::array<int, kRunSlots> orderType{};
+  bool scoredFemale = false;
+  bool scoredMale = false;
+  bool scored = false;
+  int heatsFemale = 2;
+  int heatsMale = 2;
+};
+
+struct Entrant {
+  Entrant() = default;
+  // Copies are deep: the score records are copied too (the undo record of the
+  // entrants screen keeps such a copy).
+  Entrant(const Entrant& other);
+  Entrant& operator=(const Entrant& other);
+  Entrant(Entrant&&) noexcept = default;
+  Entrant& operator=(Entrant&&) noexcept = default;
+
+  // Score records by event and run, created on first access (runScore).
+  std::array<std::array<std::unique_ptr<RunScore>, kRunSlots>, kMaxEvents> runs;
+  std::string name;
+  std::string location;
+  std::string group = "?";
+  std::string group2;
+  std::string nationalId;
+  std::string fisCode;
+  std::string nameKey;
+  std::string nation = "USA";
+  int bib = 0;
+  int totalCost = 0;
+  int totalPaid = 0;
+  int birthYear = 0;
+  int birthMonth = 0;
+  bool hasAlternates = false;
+  char sex = '?';
+  double combinedTotal = 0.0;
+
+  std::array<double, kMaxEvents> eventScore{};
+  std::array<double, kMaxEvents> eventPoints{};
+  std::array<double, kMaxEvents> eventScore2{};
+  std::array<int, kMaxEvents> alternate{};
+  std::array<int, kMaxEvents> seed{};
+  std::array<int, kMaxEvents> lastRun{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, kMaxEvents> eventBib{};
+  std::array<bool, kMaxEvents> entered{};
+  std::array<bool, kMaxEvents> disqualified{};
+  std::array<bool, kMaxEvents> noShow{};
+  std::array<std::string, kMaxEvents> dsqReason;
+
+  // Working values of the ranking; never stored in the file.
+  std::array<double, kMaxEvents> bestRunValue{};
+  std::array<int, kMaxEvents> bestRunIndex{};
+  std::array<int, kMaxEvents> secondRunIndex{};
+  std::array<int, kMaxEvents> eventRank{};
+  std::array<std::array<char, 3>, kMaxEvents> phaseCode{};
+  int tieKey = 0;
+  int place = 0;
+
+  // Answer to a score access outside the grid; belongs to no run.
+  std::unique_ptr<RunScore> strayRun;
+
+  // Working values of run-order draws.
+  std::array<int, kMaxEvents> drawKey{};
+  std::array<bool, kMaxEvents> drawMark{};
+  int drawWork = 0;
+};
+
+// Which event and run the screens work on, with copies of the event's panel.
+struct Selection {
+  int event = 0;
+  int run = 0;
+  int ruleSet = kAerials;
+  int judgeCount = 3;
+  bool splitJudges = false;
+};
+
+// The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
+struct JumpNameTable {
+  static constexpr int kCapacity = 299;
+  static constexpr std::size_t kMaxNameLength = 30;
+  std::vector<std::string> names{"()"};
+};
+
+// The age-class table chosen by the last age classification; reports print
+// its labels.
+enum class ClassTable : int { National, Canadian, CanadaJuniors, Australia, AustraliaCup };
+
+struct Meet {
+  std::string title;
+  std::string location;
+  int meetCode = 0;
+  char meetTypeChar = 'A';
+  int meetLevel = 0;
+  bool isFisMeet = false;
+  bool isSkateboard = false;
+  int currentEvent = 0;
+  int currentRun = 0;
+  bool logos = true;
+  bool bibsBySex = false;
+  bool bibsByEvent = false;
+  double manualFactor = 0.0;
+  int randSeed = 0;
+  int mogAirIn = 2;
+  int dualRange = 5;
+  std::string logoLeft;
+  std::string logoRight;
+  std::string logoBottom;
+  int scaleLeft = 100;
+  int scaleRight = 100;
+  int scaleBottom = 100;
+  std::array<int, kLastBibs> lastBib{-1, -1, -1, -1, -1};
+  std::array<int, kMaxEvents> eventCost{};
+  int nextBib = 300;
+  int fileVersion = 0;
+  int fileYear = 0;
+  bool merging = false;
+  bool anyAlternates = false;
+
+  std::array<Event, kMaxEvents> events;
+  int eventCount = 0;
+  std::vector<std::unique_ptr<Entrant>> entrants;
+
+  Selection selection;
+  // Distinct entrant locations and official names, newest first.
+  std::vector<std::string> locationList{"?"};
+  std::vector<std::string> officialsList;
+  JumpNameTable jumpNames;
+  ClassTable currentClassTable = ClassTable::National;
+
+  int entrantCount() const { return static_cast<int>(entrants.size()); }
+  Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }
+  const Entrant& entrant(int index) const { return *entrants[static_cast<std::size_t>(index)]; }
+};
+
+}  // namespace velmora

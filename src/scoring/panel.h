@@ -1,0 +1,33 @@
+#pragma once
+// Shared arithmetic of a judges' panel: how the judges split into primary and
+// secondary judges, how a panel's values reduce to one value, and how points
+// are cut (never rounded) to tenths and hundredths.
+
+#include <cmath>
+#include <span>
+
+namespace velmora {
+
+struct PanelCounts {
+  int primary = 0;
+  int secondary = 0;
+};
+
+// Without split judges every judge is primary. With split judges, 1..7
+// judges give 1+0, 1+1, 2+1, 2+2, 3+2, 4+2, 5+2.
+PanelCounts panelCounts(int judgeCount, bool splitJudges);
+
+// Points are cut down, with a small allowance so that values such as 16.29,
+// held as 16.28999..., keep their last hundredth.
+inline double cutHundredths(double x) { return std::floor(x * 100 + 0.0001) / 100; }
+inline double cutHundredthsAerial(double x) { return std::floor(x * 100 + 0.0002) / 100; }
+inline double cutTenths(double x) { return std::floor(x * 10 + 0.0001) / 10; }
+
+// The panel value of n judge values (-1 when n is 0 or any value is missing):
+// Duals and BigAir the sum; Halfpipe and Features without split judges and
+// with more than five judges n x (sum - highest - lowest) / (n - 2), else the
+// sum; Aerials, AcroSki and Moguls the mean of the middle three of five, with
+// four (sum - (highest + lowest) / 2) / 3, otherwise the mean.
+double AverageJudges(int ruleSet, bool splitJudges, std::span<const double> values);
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include "support/test_world.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/cp1252.h"
+
+namespace velmora::testing {
+
+TestWorld::TestWorld() : clock(makeLocalTime(2021, 1, 15)), ctx(prompter, clock) {
+  resetMeet(meet, ctx.settings);
+}
+
+Entrant& TestWorld::addEntrant(const std::string& name, char sex, int bib) {
+  const int index = newEntrant(ctx, meet);
+  Entrant& entrant = meet.entrant(index);
+  entrant.name = name;
+  entrant.sex = sex;
+  entrant.group = std::string(1, sex);
+  entrant.bib = bib;
+  return entrant;
+}
+
+std::string cp(const char* utf8) { return utf8ToCp1252(utf8); }
+
+std::string fixturePath(const std::string& name) {
+  return std::string(VELMORA_FIXTURES_DIR) + "/" + name;
+}
+
+std::string readFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace velmora::testing

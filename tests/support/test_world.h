@@ -1,0 +1,34 @@
+#pragma once
+// A fresh world per test: scripted prompter, fixed clock, program context and
+// a reset meet.
+
+#include <string>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/scripted_prompter.h"
+#include "model/meet.h"
+#include "model/velmora.h"
+
+namespace velmora::testing {
+
+struct TestWorld {
+  TestWorld();
+
+  ScriptedPrompter prompter;
+  FixedClock clock;
+  ProgramContext ctx;
+  Meet meet;
+
+  // Appends an entrant with a name, sex and bib; returns it.
+  Entrant& addEntrant(const std::string& name, char sex = 'M', int bib = 0);
+};
+
+// Windows-1252 text from a UTF-8 literal, so tests can be written readably.
+std::string cp(const char* utf8);
+
+// The bytes of a file under tests/fixtures.
+std::string fixturePath(const std::string& name);
+std::string readFileBytes(const std::string& path);
+
+}  // namespace velmora::testing
