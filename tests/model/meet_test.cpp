@@ -1,0 +1,249 @@
+#include "model/meet.h"
+
+#include <gtest/gtest.h>
+
+#include "model/jump_names.h"
+#include "model/meet_codes.h"
+#include "support/test_world.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::TestWorld;
+
+TEST(MeetReset, ANewMeetHoldsTheResetValues) {
+  TestWorld world;
+  const Meet& meet = world.meet;
+  EXPECT_EQ(meet.locationList, std::vector<std::string>{"?"});
+  EXPECT_EQ(meet.nextBib, 300);
+  EXPECT_EQ(meet.dualRange, 5);
+  EXPECT_EQ(meet.mogAirIn, 2);
+  EXPECT_EQ(meet.scaleLeft, 100);
+  EXPECT_EQ(meet.scaleRight, 100);
+  EXPECT_EQ(meet.scaleBottom, 100);
+  EXPECT_EQ(meet.lastBib, (std::array<int, 5>{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(meet.meetCode, kCodeDIV);
+  EXPECT_EQ(meet.meetTypeChar, 'A');
+  EXPECT_TRUE(meet.logos);
+  EXPECT_EQ(meet.eventCount, 0);
+  EXPECT_EQ(meet.entrantCount(), 0);
+  EXPECT_TRUE(meet.officialsList.empty());
+}
+
+TEST(MeetReset, CanadianSettingPicksCanAndMergingKeepsEntrants) {
+  TestWorld world;
+  world.ctx.settings.canadianMeet = true;
+  world.addEntrant("SMITH,John");
+  resetMeet(world.meet, world.ctx.settings);
+  EXPECT_EQ(world.meet.meetCode, kCodeCAN);
+  EXPECT_EQ(world.meet.meetTypeChar, 'C');
+  EXPECT_EQ(world.meet.entrantCount(), 0);
+
+  world.addEntrant("SMITH,John");
+  world.meet.merging = true;
+  resetMeet(world.meet, world.ctx.settings);
+  EXPECT_EQ(world.meet.entrantCount(), 1);
+  EXPECT_TRUE(world.meet.merging);
+}
+
+TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
+  TestWorld world;
+  struct Case {
+    int code;
+    char type;
+    int level;
+    bool fis;
+    bool skateboard;
+  };
+  const Case cases[] = {{kCodeNOR, 'N', 2, true, false},   {kCodeSKB, 'S', 0, false, true},
+                        {kCodeEQS, 'B', 0, false, false},  {kCodeJUN, 'A', 1, false, false},
+                        {kCodeCJO, 'C', 1, false, false},  {99, 'A', 0, false, false}};
+  for (const Case& c : cases) {
+    setMeetCode(world.meet, c.code);
+    EXPECT_EQ(world.meet.meetTypeChar, c.type) << c.code;
+    EXPECT_EQ(world.meet.meetLevel, c.level) << c.code;
+    EXPECT_EQ(world.meet.isFisMeet, c.fis) << c.code;
+    EXPECT_EQ(world.meet.isSkateboard, c.skateboard) << c.code;
+  }
+  EXPECT_EQ(findMeetCode("AWC"), kCodeAWC);
+  EXPECT_EQ(findMeetCode("awc"), -1);
+}
+
+TEST(Events, CodesTitlesAndDisciplinesRepeatWithASuffix) {
+  TestWorld world;
+  EXPECT_EQ(addEvent(world.meet, kMoguls), 0);
+  EXPECT_EQ(addEvent(world.meet, kAerials), 1);
+  EXPECT_EQ(addEvent(world.meet, kMoguls), 2);
+  const auto& ev = world.meet.events;
+  EXPECT_EQ(ev[0].code, "M");
+  EXPECT_EQ(ev[1].code, "A");
+  EXPECT_EQ(ev[2].code, "M2");
+  EXPECT_EQ(ev[0].title, "Moguls");
+  EXPECT_EQ(ev[2].title, "Moguls2");
+  EXPECT_EQ(ev[2].titleCopy, "Moguls2");
+  // Moguls events default to the Duals discipline (the table of old files).
+  EXPECT_EQ(ev[0].userEvent, "D");
+  EXPECT_EQ(ev[2].userEvent, "D2");
+  EXPECT_EQ(ev[1].userEvent, "A");
+  EXPECT_EQ(ev[2].paceTimeMale, 5.0);
+  EXPECT_EQ(findEventByCode(world.meet, "m2"), 2);
+  EXPECT_EQ(findEventByCode(world.meet, "M1"), -1);
+}
+
+TEST(Events, TenthRepeatUsesLettersAndTheSixteenthIsRefused) {
+  TestWorld world;
+  for (int i = 0; i < 15; ++i) ASSERT_EQ(addEvent(world.meet, kAerials), i);
+  EXPECT_EQ(world.meet.events[8].code, "A9");
+  EXPECT_EQ(world.meet.events[9].code, "AA");
+  EXPECT_EQ(world.meet.events[14].code, "AF");
+  EXPECT_EQ(addEvent(world.meet, kAerials), -1);
+  EXPECT_EQ(world.meet.eventCount, 15);
+}
+
+TEST(Events, RunsAllowed) {
+  TestWorld world;
+  Meet& meet = world.meet;
+  struct Case {
+    int ruleSet;
+    int elimMode;
+    int qualifier;
+    int expected;
+  };
+  const Case cases[] = {
+      {kDuals, 0, -1, 9},     {kFeatures, 0, -1, 9}, {kHalfpipe, 0, -1, 9},
+      {kMoguls, 2, -1, 2},    {kMoguls, 2, 0, 9},    {kAerials, 2, 0, 9},
+      {kAerials, 3, -1, 9},   {kMoguls, 3, -1, 2},   {kBigAir, 0, -1, 2},
+      {kAcroSki, 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    resetMeet(meet, world.ctx.settings);
+    addEvent(meet, kAerials);
+    const int e = addEvent(meet, c.ruleSet);
+    meet.events[e].elimMode = c.elimMode;
+    meet.events[e].qualifierEvent = c.qualifier;
+    EXPECT_EQ(runsAllowed(meet, e), c.expected) << c.ruleSet << "/" << c.elimMode;
+  }
+}
+
+TEST(ScoreRecords, CreatedOnFirstAccessAndGuardedAtTheGridEdge) {
+  TestWorld world;
+  Entrant& skier = world.addEntrant("DOE,Jane", 'F');
+  EXPECT_EQ(findRunScore(skier, 0, 9), nullptr);
+  RunScore& first = runScore(world.ctx, skier, 0, 9);
+  EXPECT_EQ(findRunScore(skier, 0, 9), &first);
+  EXPECT_EQ(first.judge[0], -1);
+  EXPECT_EQ(first.runValue, -1);
+  EXPECT_EQ(first.course, -1);
+  RunScore* last = &runScore(world.ctx, skier, 14, 9);
+  EXPECT_EQ(last, findRunScore(skier, 14, 9));
+  EXPECT_TRUE(world.prompter.prompts().empty());
+
+  for (auto [e, r] : {std::pair{15, 0}, std::pair{0, -1}, std::pair{0, 10}, std::pair{-1, 5}}) {
+    world.prompter.clear();
+    RunScore& stray = runScore(world.ctx, skier, e, r);
+    stray.judge[0] = 5;  // must land nowhere
+    ASSERT_EQ(world.prompter.prompts().size(), 1u);
+    EXPECT_NE(world.prompter.prompts()[0].text.find("for Score access"), std::string::npos);
+  }
+  for (const auto& event : skier.runs) {
+    for (const auto& run : event) EXPECT_TRUE(!run || run->judge[0] == -1);
+  }
+}
+
+TEST(ScoreRecords, MarkScoredRaisesTheMarksBySex) {
+  TestWorld world;
+  addEvent(world.meet, kMoguls);
+  Entrant& man = world.addEntrant("A,B", 'M');
+  Entrant& other = world.addEntrant("C,D", '?');
+  markScored(world.meet, man, 0, 1);
+  markScored(world.meet, man, 0, 0);
+  EXPECT_EQ(man.lastRun[0], 1);
+  EXPECT_EQ(world.meet.events[0].lastRunScored, 1);
+  EXPECT_TRUE(world.meet.events[0].scoredMale);
+  EXPECT_FALSE(world.meet.events[0].scoredFemale);
+  markScored(world.meet, other, 0, 0);
+  EXPECT_TRUE(world.meet.events[0].scoredFemale);
+  EXPECT_TRUE(world.meet.events[0].scored);
+}
+
+TEST(Entrants, TheFiveHundredAndFirstIsRefused) {
+  TestWorld world;
+  for (int i = 0; i < kMaxEntrants; ++i) ASSERT_EQ(newEntrant(world.ctx, world.meet), i);
+  EXPECT_TRUE(world.prompter.prompts().empty());
+  EXPECT_EQ(newEntrant(world.ctx, world.meet), -1);
+  EXPECT_EQ(world.prompter.texts(),
+            std::vector<std::string>{"Maximum of 500 entrants reached. Aborting!"});
+  EXPECT_EQ(world.meet.entrantCount(), kMaxEntrants);
+}
+
+TEST(Entrants, FindByBibHonoursTheSexRegime) {
+  TestWorld world;
+  world.addEntrant("MAN,A", 'M', 12);
+  world.addEntrant("WOMAN,B", 'F', 12);
+  world.meet.bibsBySex = true;
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'M'), 0);
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'F'), 1);
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'M', 0), -1);
+  world.meet.bibsBySex = false;
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'F'), 0);
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'F', 0), 1);
+  EXPECT_EQ(findEntrantByBib(world.meet, 12, 'F', -1, 1), 1);
+  EXPECT_EQ(findEntrantByBib(world.meet, 0, 'M'), -1);
+}
+
+TEST(Entrants, BibsByEventAndTheZeroBibWarning) {
+  TestWorld world;
+  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, kAerials);
+  Entrant& skier = world.addEntrant("A,B", 'M', 5);
+  skier.eventBib = {};
+  skier.eventBib[1] = 77;
+  loadEventBibs(world.meet, 1);  // regime off: nothing moves
+  EXPECT_EQ(skier.bib, 5);
+  world.meet.bibsByEvent = true;
+  selectEvent(world.meet, 1);
+  EXPECT_EQ(skier.bib, 77);
+  EXPECT_EQ(world.meet.selection.event, 1);
+  EXPECT_EQ(world.meet.selection.ruleSet, kAerials);
+  skier.bib = 12;
+  storeEventBibs(world.meet, 0);
+  EXPECT_EQ(skier.eventBib[0], 12);
+
+  setBib(world.ctx, skier, 0);
+  ASSERT_EQ(world.prompter.prompts().size(), 1u);
+  EXPECT_EQ(world.prompter.prompts()[0].icon, Icon::Information);
+  setBib(world.ctx, skier, 0);  // no bib taken away: no warning
+  EXPECT_EQ(world.prompter.prompts().size(), 1u);
+}
+
+TEST(Entrants, CopiesOwnTheirScoreRecords) {
+  TestWorld world;
+  Entrant& skier = world.addEntrant("A,B", 'M', 5);
+  runScore(world.ctx, skier, 3, 1).judge[2] = 4.5;
+  Entrant copy = skier;
+  ASSERT_NE(findRunScore(copy, 3, 1), nullptr);
+  EXPECT_NE(findRunScore(copy, 3, 1), findRunScore(skier, 3, 1));
+  EXPECT_EQ(findRunScore(copy, 3, 1)->judge[2], 4.5);
+  EXPECT_EQ(findRunScore(copy, 3, 0), nullptr);
+  runScore(world.ctx, skier, 3, 1).judge[2] = 1.0;
+  EXPECT_EQ(findRunScore(copy, 3, 1)->judge[2], 4.5);
+}
+
+TEST(JumpNames, LookupAppendsAndKnowsTheStatusNames) {
+  TestWorld world;
+  EXPECT_EQ(JumpNameIndex(world.meet, "bLF"), 1);
+  EXPECT_EQ(JumpNameIndex(world.meet, "bFF"), 2);
+  EXPECT_EQ(JumpNameIndex(world.meet, "bLF"), 1);
+  EXPECT_EQ(JumpNameIndex(world.meet, "-dns"), -1);
+  EXPECT_EQ(JumpNameIndex(world.meet, "-rns"), -2);
+  EXPECT_EQ(jumpNameAt(world.meet, 2), "bFF");
+  EXPECT_EQ(jumpNameAt(world.meet, 0), "");
+  for (int i = 3; i < JumpNameTable::kCapacity; ++i) {
+    ASSERT_EQ(JumpNameIndex(world.meet, "x" + std::to_string(i)), i);
+  }
+  EXPECT_EQ(JumpNameIndex(world.meet, "new"), -1);
+  EXPECT_EQ(JumpNameIndex(world.meet, "bFF"), 2);
+}
+
+}  // namespace
+}  // namespace velmora
