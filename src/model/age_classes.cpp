@@ -16,8 +16,8 @@ constexpr std::array<std::string_view, 10> kNationalLabels{"07", "09", "11", "13
                                                            "17", "19", "Sr", "Vt", "XX"};
 
 constexpr std::array kCanadianAges{6, 8, 10, 12, 14, 16, 18, 20, 30, 40, 50, kNever};
-constexpr std::array<std::string_view, 13> kCanadianLabels{
-    "??", "08", "10", "12", "14", "16", "18", "20", "30", "40", "50", "Ma", "XX"};
+constexpr std::array<std::string_view, 13> kCanadianLabels{"??", "08", "10", "12", "14", "16", "18",
+                                                           "20", "30", "40", "50", "Ma", "XX"};
 
 constexpr std::array kCanadaJuniorAges{12, 14, 16, 18, 20, kNever};
 constexpr std::array<std::string_view, 7> kCanadaJuniorLabels{"??", "14", "16", "18",
@@ -43,9 +43,8 @@ const std::array<AgeClassTable, 5> kTables{{
     {kAustraliaCupAges, kAustraliaCupLabels},
 }};
 
-constexpr std::array kCodesWithClasses{kCodeDIV, kCodeJUN, kCodeEQS, kCodeROC,
-                                       kCodeCAN, kCodeCJO, kCodeCBJ, kCodeAUS,
-                                       kCodeAWC, kCodeREV, kCodeSKB};
+constexpr std::array kCodesWithClasses{kCodeDIV, kCodeJUN, kCodeEQS, kCodeROC, kCodeCAN, kCodeCJO,
+                                       kCodeCBJ, kCodeAUS, kCodeAWC, kCodeREV, kCodeSKB};
 
 }  // namespace
 

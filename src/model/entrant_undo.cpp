@@ -17,10 +17,14 @@ int indexOf(const Meet& meet, const Entrant* entrant) {
 
 MsgId questionFor(char kind) {
   switch (kind) {
-    case kUndoChange: return MsgId::UndoChange;
-    case kUndoDelete: return MsgId::UndoDelete;
-    case kUndoNew: return MsgId::UndoNew;
-    default: return MsgId::UndoUnknown;
+    case kUndoChange:
+      return MsgId::UndoChange;
+    case kUndoDelete:
+      return MsgId::UndoDelete;
+    case kUndoNew:
+      return MsgId::UndoNew;
+    default:
+      return MsgId::UndoUnknown;
   }
 }
 
