@@ -1,5 +1,6 @@
 #include "model/names.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/context.h"
@@ -79,7 +80,14 @@ std::string takeEnclosed(std::string& text, char open, char close) {
   const std::string inner =
       text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
   text.erase(start, end == std::string::npos ? std::string::npos : end - start + 1);
-  return std::string(trimBlanks(inner));
+  return inner;
+}
+
+// Drops the characters that would open a group in the wrong place when the
+// normal form is read again, so that a second pass changes nothing.
+std::string withoutAny(std::string text, std::string_view drop) {
+  std::erase_if(text, [drop](char c) { return drop.find(c) != std::string_view::npos; });
+  return text;
 }
 
 int compareBytes(const std::string& a, const std::string& b) {
@@ -114,10 +122,15 @@ std::string normalizeLocation(std::string_view text) {
 
 std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view text) {
   std::string rest(text);
-  std::string number = takeEnclosed(rest, '{', '}');
-  const std::string nation = takeEnclosed(rest, '[', ']');
-  const std::string remark = takeEnclosed(rest, '(', ')');
+  const std::string typedNumber = takeEnclosed(rest, '{', '}');
+  const std::string nation = std::string(trimBlanks(withoutAny(takeEnclosed(rest, '[', ']'), "{")));
+  const std::string remark =
+      std::string(trimBlanks(withoutAny(takeEnclosed(rest, '(', ')'), "[{")));
+  std::string number(trimBlanks(typedNumber));
 
+  // What is left is the name; a bracket still in it opens nothing.
+  rest = withoutAny(std::move(rest), "([{");
+  std::replace(rest.begin(), rest.end(), '_', ' ');
   const std::string_view core = trimBlanks(rest);
   std::string_view surname = core;
   std::string_view given;
@@ -131,12 +144,15 @@ std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view te
   surname = trimBlanks(surname);
   given = trimBlanks(given);
 
-  std::string rebuilt(surname);
-  if (!given.empty()) rebuilt += "," + std::string(given);
-  std::string out = normalizeName(rebuilt);
+  const std::string name = normalizeName(
+      given.empty() ? std::string(surname) : std::string(surname) + "," + std::string(given));
+  std::string out = name;
+  // Without a comma, reading "VAN DER BERG" again would take VAN for a given
+  // name.
+  if (given.empty() && name.find(' ') != std::string::npos) out += ",";
 
-  if (number.empty() && !out.empty() && ctx.officials != nullptr) {
-    number = ctx.officials->officialNumber(out);
+  if (number.empty() && !name.empty() && ctx.officials != nullptr) {
+    number = trimBlanks(withoutAny(ctx.officials->officialNumber(name), "}"));
   }
   if (!remark.empty()) out += " (" + remark + ")";
   if (!nation.empty()) out += " [" + nation + "]";

@@ -113,6 +113,16 @@ TEST(NormalizeOfficialName, PartsAreSplitNormalizedAndRejoined) {
       {"Smith (Start)", "SMITH (Start)"},
       {"smith,john (Chief", "SMITH,John (Chief)"},
       {"müller,zoé", "MÜLLER,Zoé"},
+      {"smith_,john", "SMITH,John"},
+      {"john_smith", "SMITH,John"},
+      {"van der berg", "DER BERG,Van"},
+      // A surname of several words without given names keeps its comma, or it
+      // would be split into surname and given name when read again.
+      {"van der berg,", "VAN DER BERG,"},
+      {"smith jones , [U", "SMITH JONES, [U]"},
+      {"ab)  cd ,", "AB)CD"},
+      // A second group of a kind stays in the name, without its opening bracket.
+      {"a (x) b (y)", "B Y),A (x)"},
       {"", ""},
   };
   for (const TextCase& c : cases) {
