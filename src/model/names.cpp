@@ -1,7 +1,6 @@
 #include "model/names.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/context.h"
 #include "core/cp1252.h"

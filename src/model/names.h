@@ -3,6 +3,7 @@
 // folding and phonetic key by which names are compared. Texts are
 // Windows-1252.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
