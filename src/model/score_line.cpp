@@ -17,11 +17,17 @@ constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "
 // Judge values are kept in hundredths in the file, feature sums as they are.
 int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
 
+// Truncation toward zero of a value read from a file, which may be anything.
+std::string truncatedText(double x) {
+  constexpr double kLimit = 1e15;
+  return std::to_string(static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
+}
+
 std::string judgeToken(const Event& event, const RunScore& run, int j) {
   if (!run.typedText[j].empty()) return "=" + run.typedText[j];
   const double value = run.judge[j];
-  if (value < 0) return std::to_string(static_cast<long long>(value - 0.0001));
-  return std::to_string(static_cast<long long>(value * judgeScale(event) + 0.0001));
+  if (value < 0) return truncatedText(value - 0.0001);
+  return truncatedText(value * judgeScale(event) + 0.0001);
 }
 
 std::string jumpRecordText(const std::array<int, 4>& record) {
@@ -127,7 +133,7 @@ std::string formatScoreLine(const Event& event, int bib, const RunScore& run) {
   } else if (kind == kAerials) {
     line += encodeToken(run.jumpCode);
   } else if (kind == kMoguls) {
-    line += std::to_string(static_cast<long long>(run.runValue * 100 + 0.0001));
+    line += truncatedText(run.runValue * 100 + 0.0001);
   } else if (kind == kDuals) {
     line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
   } else {
