@@ -20,6 +20,7 @@ int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100
 // Truncation toward zero of a value read from a file, which may be anything.
 std::string truncatedText(double x) {
   constexpr double kLimit = 1e15;
+  if (std::isnan(x)) return "0";
   return std::to_string(static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
 }
 
