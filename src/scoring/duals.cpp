@@ -37,8 +37,8 @@ double DualPlacePoints(int k) {
 
 double DualResultForRounds(int rounds, int lastRun, double points, int seed) {
   if (lastRun < 0) return lastRun;
-  const int k = std::clamp(7 + rounds - lastRun, 8, kPlaceEntries - 1);
-  return DualPlacePoints(k) + (points - seed / 1000.0) / 10000;
+  const long long k = std::clamp(7LL + rounds - lastRun, 8LL, kPlaceEntries - 1LL);
+  return DualPlacePoints(static_cast<int>(k)) + (points - seed / 1000.0) / 10000;
 }
 
 int DualRoundsFor(const Meet& meet, int e, char /*sex*/) {

@@ -27,7 +27,9 @@ int band(double v) {
   }
 }
 
+// High values first; NaN after every number, so the order stays consistent.
 int compareDescending(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) - std::isnan(b);
   if (a > b) return -1;
   if (a < b) return 1;
   return 0;

@@ -188,6 +188,9 @@ double SumBest(const RunScore* run, int judgeCount, int k) {
   const int n = std::clamp(judgeCount, 0, kMaxJudges);
   std::vector<double> values(static_cast<std::size_t>(n), -1.0);
   if (run) std::copy_n(run->judge.begin(), n, values.begin());
+  // A value that is not a number would break the sort: it counts as missing.
+  std::replace_if(
+      values.begin(), values.end(), [](double v) { return std::isnan(v); }, -1.0);
   std::sort(values.begin(), values.end(), std::greater<>());
   const bool trim =
       n >= 5 && std::all_of(values.begin(), values.end(), [](double v) { return v > 0; });
