@@ -6,8 +6,16 @@
 
 namespace velmora::cli {
 
+int runInfo(const Args& args);
+int runResave(const Args& args);
+
 std::span<const Command> allCommands() {
-  static const std::array<Command, 0> commands = {};
+  static const std::array commands = {
+      Command{"info", "MEET.vlm", "Reads a meet file and prints its code, title, events and entrants.",
+              runInfo},
+      Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
+              runResave},
+  };
   return commands;
 }
 
