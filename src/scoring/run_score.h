@@ -31,9 +31,11 @@ void ComputeComponentTrims(const Event& event, RunScore& run);
 // aerial allowance.
 double AerialRunPoints(int ddThousandths, double total);
 
-// Computes run r of event e for the entrant (when the record exists) and the
-// entrant's result in the event. `wholeEvent` is set while a whole event is
-// recomputed, so a jump-code report names the skier and the event.
+// Computes run r of event e for the entrant (when the record exists: trims,
+// panel components, totals, run points) and the entrant's result in the event.
+// A skier entered only in the qualifier gets the carried qualifier result
+// instead. `wholeEvent` is set while a whole event is recomputed, so a
+// jump-code report names the skier and the event.
 void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
                      bool wholeEvent = false);
 

@@ -330,6 +330,23 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
   EXPECT_EQ(w.meet.entrant(2).name, "Gamma,Ga");
 }
 
+TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
+  RankWorld r(kAcroSki);
+  r.add("NOFIS,A", 30);
+  r.add("FIS,B", 25).fisCode = "2530001";
+  r.add("FIS,C", 20).fisCode = "2530002";
+  r.add("NOTIN,D", 35).entered[r.e] = false;
+  SortRequest request;
+  request.event = r.e;
+  request.primary = kKeySex;
+  request.secondary = kKeyEventResult;
+  request.assignPlaces = true;
+  request.fisOnly = true;
+  const auto order = SortEntrants(r.w.ctx, r.w.meet, request);
+  EXPECT_EQ(r.names(order), (Names{"NOTIN,D", "NOFIS,A", "FIS,B", "FIS,C"}));
+  EXPECT_EQ(r.places(order), (Places{0, 0, 1, 2}));
+}
+
 TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   RankWorld r(kAcroSki);
   const int q = r.e;
