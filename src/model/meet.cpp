@@ -61,6 +61,7 @@ Entrant::Entrant(const Entrant& other)
       phaseCode(other.phaseCode),
       tieKey(other.tieKey),
       place(other.place),
+      combinedEligible(other.combinedEligible),
       drawKey(other.drawKey),
       drawMark(other.drawMark),
       drawWork(other.drawWork) {

@@ -163,6 +163,10 @@ struct Event {
   bool scored = false;
   int heatsFemale = 2;
   int heatsMale = 2;
+
+  // Working value, never stored: the longest mogul jump-code text seen when the
+  // event was last scored, so reports can size the jumps column.
+  int longestJumpCode = 0;
 };
 
 struct Entrant {
@@ -213,6 +217,9 @@ struct Entrant {
   std::array<std::array<char, 3>, kMaxEvents> phaseCode{};
   int tieKey = 0;
   int place = 0;
+  // The entrant takes part in the combined ranking (written by the combined
+  // computation; places of the combined skip entrants without it).
+  bool combinedEligible = true;
 
   // Answer to a score access outside the grid; belongs to no run.
   std::unique_ptr<RunScore> strayRun;
@@ -284,6 +291,9 @@ struct Meet {
   std::vector<std::string> officialsList;
   JumpNameTable jumpNames;
   ClassTable currentClassTable = ClassTable::National;
+  // On only while a results archive or e-mail export is being prepared: events
+  // that would rank on their second run are then ranked on the better run.
+  bool preparingResultsExport = false;
 
   // While merging: the other file's event codes in its slot order, and for
   // each the event of this meet that receives it (-1: not read).

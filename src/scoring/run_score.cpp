@@ -1,9 +1,267 @@
-// Placeholder until the scoring core lands.
 #include "scoring/run_score.h"
 
-namespace velmora {
+#include <algorithm>
+#include <charconv>
+#include <span>
 
-void RecomputeEvent(ProgramContext&, Meet&, int) {}
-void RecomputeAll(ProgramContext&, Meet&) {}
+#include "core/context.h"
+#include "model/meet.h"
+#include "scoring/event_kinds.h"
+#include "scoring/jump_dd.h"
+#include "scoring/moguls.h"
+#include "scoring/panel.h"
+#include "scoring/points_scale.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kUnitRunScore = "RunScore";
+
+// Component weights of the primary judges, by rule set.
+constexpr std::array<double, kRuleSetCount> kPrimaryWeight = {3, 3, 3, 1, 1, 1, 1};
+
+double parseTerm(std::string_view term) {
+  std::size_t i = 0;
+  bool negative = false;
+  while (i < term.size() && term[i] == ' ') ++i;
+  if (i < term.size() && (term[i] == '+' || term[i] == '-')) negative = term[i++] == '-';
+  while (i < term.size() && term[i] == ' ') ++i;
+  const std::size_t start = i;
+  bool digit = false;
+  bool point = false;
+  for (; i < term.size(); ++i) {
+    const char c = term[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return 0;
+  double value = 0;
+  std::from_chars(term.data() + start, term.data() + i, value);
+  return negative ? -value : value;
+}
+
+// A weighted panel value; a missing panel stays missing.
+double weighted(double value, double weight) {
+  return value < 0 ? -1 : value * weight;
+}
+
+}  // namespace
+
+std::vector<double> SignedTerms(const std::string& reduced) {
+  std::vector<double> terms;
+  if (reduced.empty()) return terms;
+  const std::string_view text(reduced);
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '+' || text[i] == '-') {
+      terms.push_back(parseTerm(text.substr(start, i - start)));
+      start = i;
+    }
+  }
+  terms.push_back(parseTerm(text.substr(start)));
+  return terms;
+}
+
+void ComputeComponentTrims(const Event& event, RunScore& run) {
+  run.trimmedPrimary = -1;
+  run.componentValues.fill(-1);
+  run.droppedHigh.fill(-1);
+  run.droppedLow.fill(-1);
+
+  const int judges = std::clamp(event.judgeCount, 0, kMaxJudges);
+  const bool aerials = event.ruleSet == kAerials;
+  const int count =
+      aerials && !event.splitJudges ? judges : panelCounts(judges, event.splitJudges).primary;
+  if (count <= 0) return;
+  for (int j = 0; j < count; ++j) {
+    if (run.judge[j] < -0.0001) return;  // an incomplete panel has no trimmed value
+  }
+  const bool trim = (aerials || event.ruleSet == kMoguls) && count > 3;
+  const int divisor = trim ? 3 : count;
+
+  std::array<std::vector<double>, kMaxJudges> terms;
+  std::size_t components = 1;
+  for (int j = 0; j < count; ++j) {
+    const std::string& formula = run.typedTextNormal[j];
+    terms[j] = formula.empty() ? std::vector<double>{run.judge[j]} : SignedTerms(formula);
+    components = std::max(components, terms[j].size());
+  }
+  components = std::min<std::size_t>(components, kComponentSlots);
+
+  double total = 0;
+  for (std::size_t k = 0; k < components; ++k) {
+    std::array<double, kMaxJudges> values{};
+    double sum = 0;
+    for (int j = 0; j < count; ++j) {
+      values[j] = k < terms[j].size() ? terms[j][k] : 0;
+      sum += values[j];
+    }
+    if (trim) {
+      int high = 0;
+      for (int j = 1; j < count; ++j) {
+        if (values[j] > values[high]) high = j;
+      }
+      int low = high == 0 ? 1 : 0;
+      for (int j = 0; j < count; ++j) {
+        if (j != high && values[j] < values[low]) low = j;
+      }
+      sum -= values[high] + values[low];
+      run.droppedHigh[k] = high;
+      run.droppedLow[k] = low;
+    }
+    run.componentValues[k] = sum / divisor;
+    total += sum;
+  }
+  run.trimmedPrimary = (total < 0 ? 0.1 : total) / divisor;
+}
+
+double AerialRunPoints(int ddThousandths, double total) {
+  if (total < 0) return -1;
+  return cutHundredthsAerial(ddThousandths / 1000.0 * total);
+}
+
+namespace {
+
+struct Components {
+  double primary = -1;
+  double secondary = -1;
+};
+
+Components panelComponents(const Event& event, const RunScore& run) {
+  const int judges = std::clamp(event.judgeCount, 0, kMaxJudges);
+  const PanelCounts panel = panelCounts(judges, event.splitJudges);
+  const std::span<const double> all(run.judge.data(), static_cast<std::size_t>(judges));
+  const auto primaryJudges = all.first(static_cast<std::size_t>(panel.primary));
+  const auto secondaryJudges = all.subspan(static_cast<std::size_t>(panel.primary));
+  const int rs = event.ruleSet;
+  auto average = [&](std::span<const double> values) {
+    return AverageJudges(rs, event.splitJudges, values);
+  };
+
+  switch (rs) {
+    case kMoguls: {
+      const double turns = judges >= 6 ? run.trimmedPrimary : average(primaryJudges);
+      const double air = average(secondaryJudges);
+      return {weighted(turns, 3), air < 0 ? -1 : cutHundredths(air)};
+    }
+    case kAerials:
+      if (judges >= 4) {
+        return {weighted(run.trimmedPrimary, 3),
+                event.splitJudges ? weighted(average(secondaryJudges), 3) : 0};
+      }
+      if (event.splitJudges) {
+        return {weighted(average(primaryJudges), 3), weighted(average(secondaryJudges), 3)};
+      }
+      return {weighted(average(all), 3), 0};
+    default:
+      if (rs < 0 || rs >= kRuleSetCount) return {};
+      return {weighted(average(all), kPrimaryWeight[static_cast<std::size_t>(rs)]), 0};
+  }
+}
+
+void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, RunScore& run,
+                bool wholeEvent) {
+  Event& event = meet.events[e];
+  if (event.ruleSet == kMoguls) {
+    SetMogulAirJudgeValues(event, run);
+    event.longestJumpCode = std::max(event.longestJumpCode, static_cast<int>(run.jumpCode.size()));
+  }
+  ComputeComponentTrims(event, run);
+  const Components c = panelComponents(event, run);
+
+  double total = -1;
+  if (c.primary >= 0 && c.secondary >= 0) {
+    const bool rocky = event.ruleSet == kMoguls && meet.meetTypeChar == 'R';
+    total = rocky ? c.primary + 2 * c.secondary : c.primary + c.secondary;
+  }
+
+  double points = -1;
+  double extra = 0;
+  switch (runKind(event)) {
+    case kAerials: {
+      // runValue holds the jump-name index + 0.0001.
+      const bool hasJump = run.runValue >= 1 && run.runValue < JumpNameTable::kCapacity + 1;
+      int dd = 0;
+      if (hasJump) {
+        const int jumpIndex = static_cast<int>(run.runValue);
+        const std::string naming = wholeEvent ? entrant.name + ": " + event.title : std::string();
+        dd = DDOfJumpIndex(ctx, meet, e, jumpIndex, naming);
+      }
+      extra = dd / 1000.0;
+      points = AerialRunPoints(dd, total);
+      break;
+    }
+    case kMoguls: {
+      const MogulPoints mogul = MogulRunPoints(meet, event, entrant.sex, run.runValue, total);
+      points = mogul.runPoints;
+      extra = mogul.timePoints;
+      break;
+    }
+    case kBigAir:
+    case kHalfpipe:
+    case kFeatures:
+      points = PointsScaleRunPoints(event, total);
+      break;
+    default:
+      points = total < 0 ? -1 : cutHundredths(total);
+      break;
+  }
+  if (total < 0) points = -1;
+
+  run.totalPoints = total;
+  run.primaryPoints = c.primary;
+  run.secondaryPoints = c.secondary;
+  run.extraPoints = extra;
+  run.runPoints = run.status < 0 ? run.status : points;
+  if (run.runPoints <= 0) {
+    run.primaryPoints = run.runPoints;
+    run.secondaryPoints = run.runPoints;
+  }
+}
+
+}  // namespace
+
+void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
+                     bool wholeEvent) {
+  if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
+  const Event& event = meet.events[e];
+
+  // A skier who reached only the qualifier keeps the qualifier order, below
+  // every real result here.
+  const int q = QualifierOf(meet, e);
+  if (q >= 0 && !entrant.entered[e] && entrant.entered[q] && !RunInPhases(event)) {
+    entrant.eventScore[e] = (event.ruleSet == kDuals ? 0.0 : -1.0) + entrant.eventScore[q] / 10000 -
+                            entrant.eventRank[q] / 100000000.0;
+    return;
+  }
+
+  if (RunScore* run = findRunScore(entrant, e, r))
+    computeRun(ctx, meet, entrant, e, *run, wholeEvent);
+  ComputeEventResult(meet, entrant, e, r);
+}
+
+void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r) {
+  if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
+  for (auto& entrant : meet.entrants) ComputeRunScore(ctx, meet, *entrant, e, r, true);
+}
+
+void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
+  if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
+  meet.events[e].longestJumpCode = 0;
+  const int runs = runsAllowed(meet, e);
+  for (int r = 0; r < runs; ++r) RecomputeEventRun(ctx, meet, e, r);
+}
+
+void RecomputeAll(ProgramContext& ctx, Meet& meet) {
+  for (int e = 0; e < meet.eventCount; ++e) {
+    ctx.showProgress(e, meet.eventCount, MsgId::ProgressRecalculating);
+    RecomputeEvent(ctx, meet, e);
+  }
+}
 
 }  // namespace velmora

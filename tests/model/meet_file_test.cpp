@@ -242,7 +242,10 @@ TEST(MeetFileReader, ScoreLines) {
   ASSERT_NE(m1, nullptr);
   EXPECT_DOUBLE_EQ(m1->runValue, 23.45);
   EXPECT_DOUBLE_EQ(m1->judge[0], 3.5);
-  EXPECT_DOUBLE_EQ(m1->judge[2], 3.7);
+  EXPECT_DOUBLE_EQ(m1->judge[1], 3.6);
+  // Slot 2 is the air judge (moguls judge split): loading rebuilds its value
+  // from the jump record, so the 3.7 of the file does not stay.
+  EXPECT_EQ(m1->judge[2], 0);
   EXPECT_EQ(m1->judge[3], 0);  // a missing token reads as 0
   EXPECT_EQ(m1->airStats1, (std::array<int, 4>{1, 2, 3, 4}));
   EXPECT_EQ(m1->airStats2, (std::array<int, 4>{5, 6, 7, 8}));

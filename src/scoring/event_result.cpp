@@ -1,0 +1,171 @@
+// An entrant's result in an event from the stored run points.
+#include <algorithm>
+
+#include "model/meet.h"
+#include "model/meet_codes.h"
+#include "scoring/duals.h"
+#include "scoring/event_kinds.h"
+#include "scoring/moguls.h"
+#include "scoring/run_score.h"
+
+namespace velmora {
+namespace {
+
+// Statuses as the score values that carry them.
+constexpr double kDnsValue = kStatusDns;
+constexpr double kDnfValue = kStatusDnf;
+
+struct RunView {
+  double points = -1;
+  int status = kStatusOk;
+};
+
+RunView viewRun(const Entrant& entrant, int e, int r) {
+  const RunScore* run = findRunScore(entrant, e, r);
+  return run ? RunView{run->runPoints, run->status} : RunView{};
+}
+
+bool isDns(const RunView& run) {
+  return run.status == kStatusDns || run.points == kDnsValue;
+}
+bool isDnf(const RunView& run) {
+  return run.status == kStatusDnf;
+}
+
+// Index of the highest points among the runs, skipping one index; a later run
+// wins an equal value. -1 when there is none.
+int highestRun(const Entrant& entrant, int e, int runs, int skip) {
+  int best = -1;
+  double bestPoints = 0;
+  for (int r = 0; r < runs; ++r) {
+    if (r == skip) continue;
+    const double points = viewRun(entrant, e, r).points;
+    if (best < 0 || points >= bestPoints) {
+      best = r;
+      bestPoints = points;
+    }
+  }
+  return best;
+}
+
+// Disqualification, no-show and a missing mogul pace override everything.
+bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& result) {
+  bool overridden = false;
+  if (entrant.disqualified[e]) {
+    result = kStatusDsq;
+    overridden = true;
+  }
+  if (entrant.noShow[e]) {
+    result = kStatusNoShow;
+    overridden = true;
+  }
+  const Event& event = meet.events[e];
+  if (event.ruleSet == kMoguls && !MogulPaceUsable(meet, event, entrant.sex)) {
+    result = kStatusDns;
+    overridden = true;
+  }
+  return overridden;
+}
+
+}  // namespace
+
+void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
+  if (e < 0 || e >= meet.eventCount) return;
+  const Event& event = meet.events[e];
+  const int rs = event.ruleSet;
+  const int q = QualifierOf(meet, e);
+  double result = -1;
+
+  if (rs == kDuals) {
+    result = DualEventResult(meet, entrant, e);
+    applyOverrides(meet, entrant, e, result);
+    entrant.eventScore[e] = result;
+    return;
+  }
+
+  // Phases finals are ranked from the final backwards; the ranking writes the
+  // result, so only the overrides apply here.
+  if (RunInPhases(event) && q >= 0) {
+    result = entrant.eventScore[e];
+    if (applyOverrides(meet, entrant, e, result)) entrant.eventScore[e] = result;
+    return;
+  }
+
+  const bool pointsEvent = rs == kFeatures || rs == kBigAir || rs == kHalfpipe;
+  RunView current;
+  RunView other;
+  if (pointsEvent || event.elimMode == 3) {
+    const int runs = runsAllowed(meet, e);
+    const int best = highestRun(entrant, e, runs, -1);
+    const int second = highestRun(entrant, e, runs, best);
+    current = viewRun(entrant, e, best);
+    other = viewRun(entrant, e, second);
+    result = current.points;
+    if (result == kDnsValue) {
+      for (int i = 0; i < runs; ++i) {
+        const RunView run = viewRun(entrant, e, i);
+        if (run.status == kStatusDnf || run.points == kDnfValue) result = kDnfValue;
+      }
+    }
+    if (event.elimMode == 3) {
+      if (other.points > 0) result += other.points;
+      // Halving a status would turn it into another status.
+      if (rs != kAerials && result > 0) result /= 2;
+    }
+    entrant.bestRunIndex[e] = best;
+    entrant.secondRunIndex[e] = second;
+  } else {
+    const RunView first = viewRun(entrant, e, 0);
+    const RunView last = viewRun(entrant, e, 1);
+    const int r2 = std::clamp(r, 0, 1);
+    current = r2 == 0 ? first : last;
+    other = r2 == 0 ? last : first;
+    entrant.bestRunIndex[e] = last.points >= first.points ? 1 : 0;
+    entrant.secondRunIndex[e] = 1 - entrant.bestRunIndex[e];
+
+    const bool betterRun = event.elimMode == 0 ||
+                           (meet.preparingResultsExport && meet.meetTypeChar != 'N') ||
+                           (event.elimMode == 2 && q < 0 && meet.meetCode == kCodeJUN);
+    if (rs == kAerials) {
+      const bool single = meet.meetTypeChar == 'R' ||
+                          (event.discipline == kDiscTableTop && event.elimMode == 0) ||
+                          (event.elimMode == 2 && q < 0);
+      if (single) {
+        result = std::max(first.points, last.points);
+      } else {
+        result = std::max(first.points, 0.0) + std::max(last.points, 0.0);
+      }
+      if (result == 0) {
+        result = first.points == kDnfValue || last.points == kDnfValue ? kDnfValue : kDnsValue;
+      }
+      entrant.bestRunValue[e] = result;
+    } else if (betterRun) {
+      result = std::max(first.points, last.points);
+      entrant.bestRunValue[e] = result;
+    } else {
+      // Second run wins: a second run (or a DNF in it) ranks above every skier
+      // without one.
+      const bool secondCounts = last.points > 0 || last.points == kDnfValue;
+      result = secondCounts ? last.points : first.points;
+      entrant.bestRunValue[e] = secondCounts ? last.points + 1000 : first.points;
+    }
+  }
+
+  if (!pointsEvent) {
+    if ((isDnf(current) && (isDns(other) || isDnf(other))) || (isDns(current) && isDnf(other))) {
+      result = kDnfValue;
+    }
+  }
+  if (q >= 0 && result < 0) result += entrant.eventScore[q] / 10000;
+  const bool overridden = applyOverrides(meet, entrant, e, result);
+  entrant.eventScore[e] = result;
+  // The ranking reads the best-run value in some formats: it must carry the
+  // statuses and the qualifier order of the result.
+  if (pointsEvent || event.elimMode == 3) {
+    entrant.bestRunValue[e] = result;
+  } else if (overridden || entrant.bestRunValue[e] < 0) {
+    entrant.bestRunValue[e] = result;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "scoring/points_scale.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/context.h"
+#include "model/meet.h"
+#include "model/meet_codes.h"
+#include "scoring/panel.h"
+#include "scoring/run_score.h"
+
+namespace velmora {
+
+double PointsScaleRunPoints(const Event& event, double total) {
+  if (total < 0) return -1;
+  if (event.splitJudges) return total;
+  const int judges = std::max(event.judgeCount, 1);
+  const int features = event.ruleSet == kFeatures ? std::max(event.featureCount, 1) : 1;
+  return cutTenths(total / judges / features);
+}
+
+double FeatureJudgeValue(const std::array<std::uint8_t, kMaxFeatures>& marks) {
+  return std::accumulate(marks.begin(), marks.end(), 0.0);
+}
+
+int FeatureJudgeSlot(const Event& event, int screenSlot) {
+  if (screenSlot < 5) return screenSlot;
+  if (!event.splitJudges) return screenSlot;
+  return panelCounts(event.judgeCount, true).primary + (screenSlot - 5);
+}
+
+MsgId PointsScaleNote(const Event& event) {
+  if (event.ruleSet == kFeatures) {
+    return event.featureCount > 1 ? MsgId::NoteMultipleFeatures : MsgId::NoteSetFeatureCount;
+  }
+  if (event.ruleSet == kHalfpipe && !event.splitJudges) return MsgId::NoteMaximumHundred;
+  return MsgId::NoteMaximumTen;
+}
+
+void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
+  if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return;
+  const int runs = runsAllowed(meet, e);
+  const int judges = std::clamp(meet.events[e].judgeCount, 0, kMaxJudges);
+  for (auto& entrant : meet.entrants) {
+    for (int r = 0; r < runs; ++r) {
+      RunScore* run = findRunScore(*entrant, e, r);
+      if (!run) continue;
+      for (int j = 0; j < judges; ++j) {
+        if (run->judge[j] > 0) run->judge[j] *= factor;
+      }
+    }
+  }
+  RecomputeEvent(ctx, meet, e);
+}
+
+void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, int discipline, int judgeCount) {
+  const bool wideScale = discipline == kDiscSlopestyle || discipline == kDiscBigAir;
+  ctx.say(wideScale ? MsgId::SplitJudgesWideScale : MsgId::SplitJudgesTenScale, Buttons::Ok,
+          Icon::Information);
+  const bool usRules =
+      meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
+  if (discipline != kDiscOther && (judgeCount < 3 || judgeCount > 5) && usRules) {
+    ctx.say(MsgId::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
+  }
+}
+
+bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint, int discipline,
+                         int judgeCount) {
+  if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return false;
+  if (meet.events[e].scored) {
+    const Answer answer =
+        ctx.say(toTenPoint ? MsgId::HalfpipeToTenPoint : MsgId::HalfpipeFromTenPoint,
+                Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) ScaleJudgeValues(ctx, meet, e, toTenPoint ? 0.1 : 10);
+  }
+  if (toTenPoint) WarnTenPointScale(ctx, meet, discipline, judgeCount);
+  return true;
+}
+
+}  // namespace velmora
