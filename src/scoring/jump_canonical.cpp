@@ -47,14 +47,9 @@ void moveFullsFirst(std::string& code) {
   }
 }
 
-// 1-based number of the maneuver at index i: every character but the twist
-// letters counts.
-int maneuverNumber(std::string_view code, std::size_t i) {
-  int number = 0;
-  for (std::size_t k = 0; k <= i && k < code.size(); ++k) {
-    if (code[k] != '-' && code[k] != 'w') ++number;
-  }
-  return number;
+// Twist letters ride on a maneuver; every other character is one.
+bool isManeuver(char c) {
+  return c != '-' && c != 'w';
 }
 
 bool hasRotation(std::string_view code) {
@@ -73,10 +68,7 @@ std::string rewrite(std::string code, bool mogul) {
   for (std::size_t at = code.find("AZ"); at != std::string::npos; at = code.find("AZ", at + 2)) {
     code.replace(at, 2, "Rz");
   }
-  if (!containsAny(code,
-                   "HFL13579"
-                   "0OC-GPW"))
-    return code;
+  if (!containsAny(code, "HFL135790OC-GPW")) return code;
 
   for (char& c : code) {
     if (c == 'O') c = 'o';
@@ -88,10 +80,13 @@ std::string rewrite(std::string code, bool mogul) {
   }
   if (mogul) {
     const bool rotation = hasRotation(code);
-    for (std::size_t i = 0; i < code.size(); ++i) {
-      if (code[i] == 'P' && (rotation || maneuverNumber(code, i) > 2)) code[i] = 'p';
+    int maneuvers = 0;
+    for (char& c : code) {
+      if (isManeuver(c)) ++maneuvers;
+      if (c == 'P' && (rotation || maneuvers > 2)) c = 'p';
     }
   } else {
+    // A kosak after a pike or tuck, unless that pike or tuck opens the code.
     for (std::size_t i = 2; i < code.size(); ++i) {
       if (code[i] == 'K' && isOneOf(code[i - 1], "PT")) code[i] = 'k';
     }
@@ -121,8 +116,10 @@ std::string rewrite(std::string code, bool mogul) {
     i += digits;
   }
 
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == 'L' && maneuverNumber(code, i) > 2) code[i] = 'l';
+  int maneuvers = 0;
+  for (char& c : code) {
+    if (isManeuver(c)) ++maneuvers;
+    if (c == 'L' && maneuvers > 2) c = 'l';
   }
   return code;
 }
@@ -133,6 +130,9 @@ std::string canonicalOne(std::string_view typed, const JumpModes& modes, char se
   if (code.empty() || EvaluateJumpCode(code, modes, sex).dd != 0) return code;
   if (code == "bPp" || code == "bLp") return code;
   std::string rewritten = rewrite(code, modes.mogul);
+  // A p written in by the rewrite may land before a full; put it after, as
+  // for typed codes, so the canonical code stays canonical.
+  if (modes.mogul) moveFullsFirst(rewritten);
   if (EvaluateJumpCode(rewritten, modes, sex).dd != 0) return rewritten;
   return code;
 }
