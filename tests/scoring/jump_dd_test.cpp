@@ -69,6 +69,7 @@ TEST(JumpDD, AerialJumps) {
       {"3oB", kAerial, 'M', 2080},   // 200 + 100 + 280 + 1500
       {"#", kAerial, 'M', 1000},     {"#whatever", kAerial, 'M', 1000},
       {"@2750", kAerial, 'M', 2750}, {"bLF/bFF", kAerial, 'M', 2900},  // one jump: up to the slash
+      {"bLF", kAerial, 'F', 2900},  // aerial tables are the same for both sexes
   };
   expectDDs(cases);
 }
@@ -107,6 +108,7 @@ TEST(JumpDD, FisMeetsAdjustAerials) {
       {"bFdFF", kFis, 'M', 4425},   // d on the middle somersault: no triple adjustment
       {"-bLFRa", kFis, 'M', 4550},  // 0 + 250 + 250 + 600 + 1800 + 150 (a on the last) + 1500
       {"3B", kCanada, 'M', 1950},   // Canadian meets ignore A B C in aerials
+      {"3G", kFis, 'F', 1950},      // no women's grab fudge in aerials
   };
   expectDDs(cases);
 }
