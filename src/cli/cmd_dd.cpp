@@ -1,98 +1,64 @@
-// velmora-cli dd: the degree of difficulty of a jump code, as the score
+// velmora-cli dd CODE: the degree of difficulty of a jump code, as the score
 // screens compute it.
 
 #include <cstdio>
 #include <string>
 
-#include "cli/cli_command.h"
-#include "core/clock.h"
-#include "core/context.h"
+#include "cli/cli_session.h"
 #include "core/cp1252.h"
-#include "core/stderr_prompter.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/jump_canonical.h"
 #include "scoring/jump_dd.h"
 
 namespace velmora::cli {
-namespace {
-
-struct DdRequest {
-  std::string codes;  // Windows-1252
-  bool mogul = false;
-  char sex = 'M';
-  int meetCode = kCodeDIV;
-  int discipline = kDiscAerials;
-};
-
-// Reads the arguments; an error text when they do not make a request.
-std::string parse(const Args& args, DdRequest& request) {
-  bool haveCode = false;
-  bool haveDiscipline = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool option = arg.size() > 2 && arg.compare(0, 2, "--") == 0;
-    if (!option) {
-      if (haveCode) return "more than one code given";
-      request.codes = utf8ToCp1252(arg);
-      haveCode = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    if (arg == "--mode") {
-      if (value != "aerial" && value != "mogul") return "--mode takes aerial or mogul";
-      request.mogul = value == "mogul";
-    } else if (arg == "--sex") {
-      if (value != "M" && value != "F") return "--sex takes M or F";
-      request.sex = value[0];
-    } else if (arg == "--meet") {
-      request.meetCode = findMeetCode(upper1252(value));
-      if (request.meetCode < 0) return "unknown meet code '" + value + "'";
-    } else if (arg == "--discipline") {
-      request.discipline = value.size() == 1 ? disciplineFromLetter(toUpper1252(value[0])) : -1;
-      if (request.discipline < 0) return "--discipline takes one of the letters ATKMDHSBOX";
-      haveDiscipline = true;
-    } else {
-      return "unknown option " + arg;
-    }
-  }
-  if (!haveCode) return "no code given";
-  if (request.mogul && !haveDiscipline) request.discipline = kDiscMoguls;
-  return {};
-}
-
-}  // namespace
 
 int runDd(const Args& args) {
-  DdRequest request;
-  if (const std::string problem = parse(args, request); !problem.empty()) return fail(problem);
-
-  StderrPrompter prompter;
-  SystemClock clock;
-  ProgramContext ctx(prompter, clock);
-  Meet meet;
-  resetMeet(meet, ctx.settings);
-  setMeetCode(meet, request.meetCode);
-  const int e = addEvent(meet, request.mogul ? kMoguls : kAerials);
-  meet.events[static_cast<std::size_t>(e)].discipline = request.discipline;
-  const JumpModes modes = jumpModesFor(meet, meet.events[static_cast<std::size_t>(e)]);
-
-  const std::string canonical = CanonicalJumpCode(request.codes, modes, request.sex);
-  const std::size_t slash = request.mogul ? canonical.find('/') : std::string::npos;
-  const std::string_view text = canonical;
-  const DDResult first = ComputeDD(ctx, text.substr(0, slash), modes, request.sex);
-  const bool two = slash != std::string::npos;
-  const DDResult second =
-      two ? ComputeDD(ctx, text.substr(slash + 1), modes, request.sex) : DDResult{};
-  if (two) {
-    std::printf("%d %d\n", first.dd, second.dd);
-  } else {
-    std::printf("%d\n", first.dd);
+  OptionList options(args);
+  const std::string mode = options.take("--mode").value_or("aerial");
+  const std::string sexText = options.take("--sex").value_or("M");
+  const std::string meetText = options.take("--meet").value_or("DIV");
+  const std::optional<std::string> disciplineText = options.take("--discipline");
+  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
+  if (options.rest().size() != 1) {
+    return fail(
+        "usage: velmora-cli dd CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] "
+        "[--discipline D]");
   }
-  std::printf("canonical=%s\n", cp1252ToUtf8(canonical).c_str());
-  std::printf("analysis=%s\n", cp1252ToUtf8(first.analysis).c_str());
-  if (two) std::printf("analysis2=%s\n", cp1252ToUtf8(second.analysis).c_str());
+  if (mode != "aerial" && mode != "mogul") return fail("--mode takes aerial or mogul");
+  if (sexText != "M" && sexText != "F") return fail("--sex takes M or F");
+  const int meetCode = findMeetCode(upper1252(meetText));
+  if (meetCode < 0) return fail("unknown meet code '" + meetText + "'");
+  const bool mogul = mode == "mogul";
+  int discipline = mogul ? kDiscMoguls : kDiscAerials;
+  if (disciplineText) {
+    discipline =
+        disciplineText->size() == 1 ? disciplineFromLetter(toUpper1252((*disciplineText)[0])) : -1;
+    if (discipline < 0) return fail("--discipline takes one of the letters ATKMDHSBOX");
+  }
+  const std::string codes = utf8ToCp1252(options.rest()[0]);
+  const char sex = sexText[0];
+
+  CliSession session;
+  setMeetCode(session.meet, meetCode);
+  const int e = addEvent(session.meet, mogul ? kMoguls : kAerials);
+  Event& event = session.meet.events[static_cast<std::size_t>(e)];
+  event.discipline = discipline;
+  const JumpModes modes = jumpModesFor(session.meet, event);
+
+  const std::string canonical = CanonicalJumpCode(codes, modes, sex);
+  const std::string_view text = canonical;
+  const std::size_t slash = mogul ? text.find('/') : std::string_view::npos;
+  const bool two = slash != std::string_view::npos;
+  const DDResult first = ComputeDD(session.ctx, text.substr(0, slash), modes, sex);
+  const DDResult second =
+      two ? ComputeDD(session.ctx, text.substr(slash + 1), modes, sex) : DDResult{};
+
+  printLine(two ? std::to_string(first.dd) + " " + std::to_string(second.dd)
+                : std::to_string(first.dd));
+  printLine("canonical=" + canonical);
+  printLine("analysis=" + first.analysis);
+  if (two) printLine("analysis2=" + second.analysis);
   return first.failed() || second.failed() ? kExitFailure : kExitOk;
 }
 

@@ -18,8 +18,7 @@ TEST(CliDd, PrintsTheDDCanonicalCodeAndAnalysis) {
   // Î arrives as UTF-8 on the command line.
   EXPECT_EQ(runCli({"dd", "3Î"}).out.substr(0, 5), "2100\n");
   EXPECT_EQ(runCli({"dd", "--meet", "NOR", "bLd"}).out.substr(0, 5), "2425\n");
-  EXPECT_EQ(runCli({"dd", "--meet", "NOR", "--discipline", "T", "bLd"}).out.substr(0, 5),
-            "2450\n");
+  EXPECT_EQ(runCli({"dd", "--meet", "NOR", "--discipline", "T", "bLd"}).out.substr(0, 5), "2450\n");
 }
 
 TEST(CliDd, MogulsTakeTwoCodesAndTheSex) {
