@@ -6,11 +6,15 @@
 
 namespace velmora::cli {
 
+int runDd(const Args& args);
 int runInfo(const Args& args);
 int runResave(const Args& args);
 
 std::span<const Command> allCommands() {
   static const std::array commands = {
+      Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
+              "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
+              runDd},
       Command{"info", "MEET.vlm", "Reads a meet file and prints its code, title, events and entrants.",
               runInfo},
       Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",

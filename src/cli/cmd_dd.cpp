@@ -1,0 +1,65 @@
+// velmora-cli dd CODE: the degree of difficulty of a jump code, as the score
+// screens compute it.
+
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_session.h"
+#include "core/cp1252.h"
+#include "model/meet.h"
+#include "model/meet_codes.h"
+#include "scoring/jump_canonical.h"
+#include "scoring/jump_dd.h"
+
+namespace velmora::cli {
+
+int runDd(const Args& args) {
+  OptionList options(args);
+  const std::string mode = options.take("--mode").value_or("aerial");
+  const std::string sexText = options.take("--sex").value_or("M");
+  const std::string meetText = options.take("--meet").value_or("DIV");
+  const std::optional<std::string> disciplineText = options.take("--discipline");
+  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
+  if (options.rest().size() != 1) {
+    return fail(
+        "usage: velmora-cli dd CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] "
+        "[--discipline D]");
+  }
+  if (mode != "aerial" && mode != "mogul") return fail("--mode takes aerial or mogul");
+  if (sexText != "M" && sexText != "F") return fail("--sex takes M or F");
+  const int meetCode = findMeetCode(upper1252(meetText));
+  if (meetCode < 0) return fail("unknown meet code '" + meetText + "'");
+  const bool mogul = mode == "mogul";
+  int discipline = mogul ? kDiscMoguls : kDiscAerials;
+  if (disciplineText) {
+    discipline =
+        disciplineText->size() == 1 ? disciplineFromLetter(toUpper1252((*disciplineText)[0])) : -1;
+    if (discipline < 0) return fail("--discipline takes one of the letters ATKMDHSBOX");
+  }
+  const std::string codes = utf8ToCp1252(options.rest()[0]);
+  const char sex = sexText[0];
+
+  CliSession session;
+  setMeetCode(session.meet, meetCode);
+  const int e = addEvent(session.meet, mogul ? kMoguls : kAerials);
+  Event& event = session.meet.events[static_cast<std::size_t>(e)];
+  event.discipline = discipline;
+  const JumpModes modes = jumpModesFor(session.meet, event);
+
+  const std::string canonical = CanonicalJumpCode(codes, modes, sex);
+  const std::string_view text = canonical;
+  const std::size_t slash = mogul ? text.find('/') : std::string_view::npos;
+  const bool two = slash != std::string_view::npos;
+  const DDResult first = ComputeDD(session.ctx, text.substr(0, slash), modes, sex);
+  const DDResult second =
+      two ? ComputeDD(session.ctx, text.substr(slash + 1), modes, sex) : DDResult{};
+
+  printLine(two ? std::to_string(first.dd) + " " + std::to_string(second.dd)
+                : std::to_string(first.dd));
+  printLine("canonical=" + canonical);
+  printLine("analysis=" + first.analysis);
+  if (two) printLine("analysis2=" + second.analysis);
+  return first.failed() || second.failed() ? kExitFailure : kExitOk;
+}
+
+}  // namespace velmora::cli
