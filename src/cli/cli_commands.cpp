@@ -9,6 +9,7 @@ namespace velmora::cli {
 int runDd(const Args& args);
 int runInfo(const Args& args);
 int runResave(const Args& args);
+int runStandings(const Args& args);
 
 std::span<const Command> allCommands() {
   static const std::array commands = {
@@ -19,6 +20,9 @@ std::span<const Command> allCommands() {
               runInfo},
       Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
               runResave},
+      Command{"standings", "MEET.vlm --event CODE [--run N]",
+              "Ranks an event (or one of its runs) and prints place, sex, bib, name and result.",
+              runStandings},
   };
   return commands;
 }
