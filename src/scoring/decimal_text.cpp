@@ -8,7 +8,9 @@
 namespace velmora {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -31,8 +33,8 @@ double readDecimal(std::string_view text, std::size_t& pos) {
   if (!anyDigit) return 0;
   double value = 0;
   const char* first = text.data() + start;
-  const auto [end, error] = std::from_chars(first, text.data() + pos, value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(first, text.data() + pos, value, std::chars_format::fixed);
   if (error == std::errc::result_out_of_range) {
     // Too many digits before the point overflow; a long run of zeros after it
     // underflows to nothing.
@@ -45,9 +47,8 @@ double readDecimal(std::string_view text, std::size_t& pos) {
 std::string formatFixed(double value, int decimals) {
   // The largest double has 309 digits before the point.
   std::array<char, 400> buffer;
-  const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                    std::chars_format::fixed, decimals);
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, decimals);
   if (error != std::errc()) return "0";
   return std::string(buffer.data(), end);
 }

@@ -16,7 +16,8 @@ long fieldValue(std::string_view field) {
   if (field.size() == 2 && field[0] == '1' && (field[1] == 'H' || field[1] == 'h')) return 100;
   std::size_t pos = 0;
   bool negative = false;
-  if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) negative = field[pos++] == '-';
+  if (pos < field.size() && (field[pos] == '+' || field[pos] == '-'))
+    negative = field[pos++] == '-';
   long value = 0;
   for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos) {
     value = std::min(value * 10 + (field[pos] - '0'), 1000000L);

@@ -12,8 +12,12 @@
 namespace velmora {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+  return c == '+' || c == '-';
+}
 
 std::string withoutBlanks(std::string_view text) {
   std::string out;
@@ -28,7 +32,8 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
-  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;
+       pos = hit + from.size()) {
     out.append(text, pos, hit - pos);
     out += to;
   }
@@ -107,7 +112,8 @@ std::string NormalizeEntry(std::string_view entry, const Event& event) {
   std::size_t pos = !text.empty() && text[0] == '+' ? 1 : 0;
   if (pos >= text.size()) return std::string();
   char previousOp = text[pos] == '-' ? '-' : '+';
-  const auto plusTotal = std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '+');
+  const auto plusTotal =
+      std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '+');
 
   // The deduction grouping opens a group at once and takes it back when the
   // first operator shows that no group is needed.

@@ -72,9 +72,9 @@ bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const Jud
 // What a judge field holds after the scorer leaves it.
 struct JudgeField {
   JudgeEntry entry;
-  double value = 0;     // the value to store for the judge
-  std::string shown;    // the field's text
-  std::string beside;   // a formula's value, cut to the scale, shown beside it
+  double value = 0;        // the value to store for the judge
+  std::string shown;       // the field's text
+  std::string beside;      // a formula's value, cut to the scale, shown beside it
   bool focusBack = false;  // the field wants correcting; it keeps the typed text
 };
 

@@ -26,7 +26,9 @@
 namespace velmora {
 namespace {
 
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isSign(char c) {
+  return c == '+' || c == '-';
+}
 
 // A run of signs as blocks of one sign and a length; neighbouring blocks differ.
 using SignBlocks = std::vector<std::pair<char, std::size_t>>;
@@ -132,7 +134,8 @@ class Reducer {
     const std::size_t at = open_.back();
     open_.pop_back();
     std::string inside;
-    for (std::size_t k = at + 1; k < pieces_.size(); ++k) appendPiece(inside, pieces_[k], rewrites_);
+    for (std::size_t k = at + 1; k < pieces_.size(); ++k)
+      appendPiece(inside, pieces_[k], rewrites_);
     pieces_.resize(at);
     const std::string value = formatFixed(EvaluateTerms(inside), 1);
     std::string_view digits = value;

@@ -42,7 +42,9 @@ int ScoreScale(const Event& event) {
   return event.ruleSet >= 0 && event.ruleSet < kRuleSetCount ? event.ruleSet : kAerials;
 }
 
-ScalePrecision scalePrecision(int scale) { return scaleInfo(scale).precision; }
+ScalePrecision scalePrecision(int scale) {
+  return scaleInfo(scale).precision;
+}
 
 bool isPrimarySlot(const Event& event, int slot) {
   return slot < panelCounts(event.judgeCount, event.splitJudges).primary;
@@ -94,8 +96,8 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
     check.focusBack = true;
     return check;
   }
-  const bool tenthRule = meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS ||
-                         meet.meetCode == kCodeROC;
+  const bool tenthRule =
+      meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
   if (event.ruleSet == kMoguls && isPrimarySlot(event, slot) && tenthRule && value >= 0 &&
       value < 0.09) {
     ctx.say(formatRuntime(ctx.text(MsgId::JudgeBelowTenth), judgeNumber), Buttons::Ok,
