@@ -6,8 +6,14 @@
 
 namespace velmora::cli {
 
+int runJudge(const Args& args);
+
 std::span<const Command> allCommands() {
-  static const std::array<Command, 0> commands = {};
+  static const std::array commands = {
+      Command{"judge",
+              "ENTRY --rule R [--judges N] [--split] [--slot K] [--discipline D] [--meet CODE]",
+              "checks and evaluates one judge's entry as the score screen does", runJudge},
+  };
   return commands;
 }
 
