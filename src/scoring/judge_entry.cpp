@@ -5,12 +5,15 @@
 
 #include "core/context.h"
 #include "core/text_format.h"
+#include "model/meet.h"
 #include "scoring/decimal_text.h"
 #include "scoring/panel.h"
 #include "scoring/score_scale.h"
 
 namespace velmora {
 namespace {
+
+constexpr std::string_view kUnitJudgeEntry = "JudgeEntry";
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -240,8 +243,13 @@ bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const Jud
 
 JudgeField LeaveJudgeField(ProgramContext& ctx, Meet& meet, int e, int slot,
                            std::string_view entry) {
-  Event& event = meet.events[static_cast<std::size_t>(e)];
   JudgeField field;
+  if (!checkEvent(ctx, meet, e, kUnitJudgeEntry, __LINE__)) {
+    field.shown = std::string(entry);
+    field.focusBack = true;
+    return field;
+  }
+  Event& event = meet.events[static_cast<std::size_t>(e)];
   field.entry = EvaluateJudgeEntry(ctx, entry, event);
   field.value = field.entry.value;
   field.shown = std::string(entry);

@@ -419,6 +419,13 @@ TEST(LeaveJudgeField, ChecksInOrderAndStopsAtTheFirstRefusal) {
   EXPECT_EQ(field.beside, "2.9");
   EXPECT_TRUE(world.prompter.prompts().empty());
 
+  // An event outside the meet is reported and nothing is touched.
+  world.prompter.clear();
+  field = LeaveJudgeField(world.ctx, meet, 1, 0, "34-1");
+  EXPECT_TRUE(field.focusBack);
+  ASSERT_EQ(world.prompter.prompts().size(), 1u);
+  EXPECT_EQ(world.prompter.prompts()[0].text.rfind("CHECK failed in JudgeEntry line ", 0), 0u);
+
   world.ctx.language = Language::French;
   LeaveJudgeField(world.ctx, meet, 0, 0, "3/4");
   EXPECT_EQ(world.prompter.texts().back(), testing::cp("Numéro ou formule incorrecte: '/'"));
