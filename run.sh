@@ -13,4 +13,5 @@ cmake --build build-run
 if [ $# -gt 0 ]; then
   exec build-run/src/cli/velmora-cli "$@"
 fi
-exec build-run/src/cli/velmora-cli --help
+# Until the desktop program exists, the sample meet is shown by velmora-cli.
+exec build-run/src/cli/velmora-cli info resources/sample/laurentides-2021.vlm

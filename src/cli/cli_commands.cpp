@@ -6,13 +6,19 @@
 
 namespace velmora::cli {
 
+int runInfo(const Args& args);
 int runJudge(const Args& args);
+int runResave(const Args& args);
 
 std::span<const Command> allCommands() {
   static const std::array commands = {
+      Command{"info", "MEET.vlm",
+              "Reads a meet file and prints its code, title, events and entrants.", runInfo},
       Command{"judge",
               "ENTRY --rule R [--judges N] [--split] [--slot K] [--discipline D] [--meet CODE]",
-              "checks and evaluates one judge's entry as the score screen does", runJudge},
+              "Checks and evaluates one judge's entry as the score screen does.", runJudge},
+      Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
+              runResave},
   };
   return commands;
 }

@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli_command.h"
-#include "core/clock.h"
-#include "core/context.h"
+#include "cli/cli_session.h"
 #include "core/cp1252.h"
-#include "core/stderr_prompter.h"
+#include "core/text_format.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/judge_entry.h"
@@ -19,8 +17,12 @@
 namespace velmora::cli {
 namespace {
 
+constexpr std::string_view kUsage =
+    "usage: velmora-cli judge ENTRY --rule R [--judges N] [--split] [--slot K] "
+    "[--discipline D] [--meet CODE]";
+
 struct JudgeOptions {
-  std::optional<std::string> entry;  // UTF-8, as typed on the command line
+  std::string entry;  // UTF-8, as typed on the command line
   int ruleSet = -1;
   int judges = 3;
   bool split = false;
@@ -33,63 +35,45 @@ std::optional<int> parseCount(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 1 || value > kMaxJudges) return std::nullopt;
   return value;
 }
 
-int letterIndex(std::string_view text, int (*fromLetter)(char)) {
-  if (text.size() != 1) return -1;
-  return fromLetter(toUpper1252(text[0]));
+int letterIndex(const std::string& text, int (*fromLetter)(char)) {
+  return text.size() == 1 ? fromLetter(toUpper1252(text[0])) : -1;
 }
 
 // Reads the options; returns the reason when they are not usable.
 std::optional<std::string> parseOptions(const Args& args, JudgeOptions& options) {
-  bool optionsEnded = false;
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (!optionsEnded && arg == "--split") {
-      options.split = true;
-      continue;
-    }
-    const bool takesValue = arg == "--rule" || arg == "--judges" || arg == "--slot" ||
-                            arg == "--discipline" || arg == "--meet";
-    if (!optionsEnded && takesValue) {
-      if (k + 1 >= args.size()) return arg + " needs a value";
-      const std::string& value = args[++k];
-      if (arg == "--rule") {
-        options.ruleSet = letterIndex(value, ruleSetFromLetter);
-        if (options.ruleSet < 0) return "--rule takes one letter of ASMDTHB";
-      } else if (arg == "--discipline") {
-        options.discipline = letterIndex(value, disciplineFromLetter);
-        if (options.discipline < 0) return "--discipline takes one letter of ATKMDHSBOX";
-      } else if (arg == "--meet") {
-        options.meetCode = findMeetCode(upper1252(value));
-        if (options.meetCode < 0) return "unknown meet code '" + value + "'";
-      } else {
-        const std::optional<int> count = parseCount(value);
-        if (!count || *count < 1 || *count > kMaxJudges) return arg + " takes a number from 1 to 7";
-        (arg == "--judges" ? options.judges : options.slot) = *count;
-      }
-      continue;
-    }
-    if (!optionsEnded && arg.size() > 2 && arg.starts_with("--")) {
-      return "unknown option '" + arg + "'";
-    }
-    if (options.entry) return "one entry only";
-    options.entry = arg;
+  OptionList list(args);
+  if (const auto rule = list.take("--rule")) {
+    options.ruleSet = letterIndex(*rule, ruleSetFromLetter);
+    if (options.ruleSet < 0) return "--rule takes one letter of ASMDTHB";
   }
-  if (!options.entry) return "no entry given";
+  if (const auto discipline = list.take("--discipline")) {
+    options.discipline = letterIndex(*discipline, disciplineFromLetter);
+    if (options.discipline < 0) return "--discipline takes one letter of ATKMDHSBOX";
+  }
+  if (const auto code = list.take("--meet")) {
+    options.meetCode = findMeetCode(upper1252(*code));
+    if (options.meetCode < 0) return "unknown meet code '" + *code + "'";
+  }
+  const std::pair<const char*, int*> counts[] = {{"--judges", &options.judges},
+                                                 {"--slot", &options.slot}};
+  for (const auto& [name, target] : counts) {
+    if (const auto text = list.take(name)) {
+      const std::optional<int> count = parseCount(*text);
+      if (!count) return std::string(name) + " takes a number from 1 to 7";
+      *target = *count;
+    }
+  }
+  options.split = list.takeFlag("--split");
+  if (const auto unknown = list.unknownOption()) return "unknown option " + *unknown;
+  if (list.rest().size() != 1) return "one entry is needed";
   if (options.ruleSet < 0) return "--rule is required";
   if (options.slot > options.judges) return "--slot is beyond the judges of the panel";
+  options.entry = list.rest()[0];
   return std::nullopt;
-}
-
-void printLine(std::string_view key, const std::string& cp1252Text) {
-  std::printf("%.*s=%s\n", static_cast<int>(key.size()), key.data(),
-              cp1252ToUtf8(cp1252Text).c_str());
 }
 
 }  // namespace
@@ -98,17 +82,12 @@ int runJudge(const Args& args) {
   JudgeOptions options;
   if (const auto reason = parseOptions(args, options)) {
     fail("judge: " + *reason);
-    std::fprintf(stderr,
-                 "usage: velmora-cli judge ENTRY --rule R [--judges N] [--split] [--slot K] "
-                 "[--discipline D] [--meet CODE]\n");
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
     return kExitUsage;
   }
 
-  StderrPrompter prompter;
-  SystemClock clock;
-  ProgramContext ctx(prompter, clock);
-  Meet meet;
-  resetMeet(meet, ctx.settings);
+  CliSession session;
+  Meet& meet = session.meet;
   setMeetCode(meet, options.meetCode);
   const int e = addEvent(meet, options.ruleSet);
   Event& event = meet.events[static_cast<std::size_t>(e)];
@@ -118,18 +97,19 @@ int runJudge(const Args& args) {
   selectEvent(meet, e);
 
   const JudgeField field =
-      LeaveJudgeField(ctx, meet, e, options.slot - 1, utf8ToCp1252(*options.entry));
+      LeaveJudgeField(session.ctx, meet, e, options.slot - 1, utf8ToCp1252(options.entry));
   const JudgeEntry& entry = field.entry;
   if (entry.offending) {
-    printLine("error", std::string(1, *entry.offending));
+    printLine("error=" + std::string(1, *entry.offending));
     return kExitOk;
   }
-  printLine("normalized", entry.normalized);
-  printLine("reduced", entry.reduced);
-  std::printf("value=%.4f\n", entry.value);
-  std::printf("components=%d\nterms=%d\nminus=%d\n", entry.components, entry.terms,
-              entry.minusCount);
-  std::printf("checked=%.4f\n", field.value);
+  printLine("normalized=" + entry.normalized);
+  printLine("reduced=" + entry.reduced);
+  printLine(formatPrintf("value=%.4f", entry.value));
+  printLine("components=" + std::to_string(entry.components));
+  printLine("terms=" + std::to_string(entry.terms));
+  printLine("minus=" + std::to_string(entry.minusCount));
+  printLine(formatPrintf("checked=%.4f", field.value));
   return kExitOk;
 }
 

@@ -20,8 +20,13 @@ void ProgressReporter::show(Prompter& out, int position, int total, std::string_
       if (!windowOpen_) {
         out.openProgressWindow(label);
         windowOpen_ = true;
+        lastPercent_ = -1;
       }
-      out.setProgressPercent(step * 10);
+      // Long reads call this once per line: the bar is only touched when it moves.
+      if (step * 10 != lastPercent_) {
+        out.setProgressPercent(step * 10);
+        lastPercent_ = step * 10;
+      }
     } else if (windowOpen_) {
       out.closeProgressWindow();
       windowOpen_ = false;

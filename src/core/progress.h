@@ -19,6 +19,7 @@ class ProgressReporter {
 
  private:
   int lastStep_ = 0;
+  int lastPercent_ = -1;
   bool windowOpen_ = false;
 };
 

@@ -31,14 +31,14 @@ std::string formatPrintf(const char* format, ...) {
   return out;
 }
 
-std::string formatRuntime(const std::string& format, ...) {
+std::string formatRuntimeC(const char* format, ...) {
   va_list args;
   va_start(args, format);
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #endif
-  std::string out = vformat(format.c_str(), args);
+  std::string out = vformat(format, args);
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif

@@ -5,6 +5,7 @@
 // text as the format.
 
 #include <string>
+#include <type_traits>
 
 namespace velmora {
 
@@ -17,7 +18,14 @@ std::string formatPrintf(const char* format, ...)
 // Same, for formats that are not literals (catalog texts). The caller must pass
 // arguments that match the conversions; the catalog test checks that English
 // and French texts of one message carry the same conversions.
-std::string formatRuntime(const std::string& format, ...);
+std::string formatRuntimeC(const char* format, ...);
+
+template <class... Args>
+std::string formatRuntime(const std::string& format, Args... args) {
+  static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>) && ...),
+                "printf arguments are numbers or C strings");
+  return formatRuntimeC(format.c_str(), args...);
+}
 
 // The conversions of a printf format in order ("%i%5.2f" gives "if"); "%%" is skipped.
 std::string printfConversions(const std::string& format);

@@ -1,18 +1,65 @@
-// Placeholder until the entrant rules land.
 #include "model/entrant_rules.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/cp1252.h"
+#include "model/meet.h"
+#include "scoring/run_score.h"
 
 namespace velmora {
 
-std::string normalizeName(std::string_view text) { return std::string(text); }
-std::string normalizeLocation(std::string_view text) { return std::string(text.substr(0, 15)); }
-std::string normalizeOfficialName(const ProgramContext&, std::string_view text) {
-  return std::string(text);
+EntrantForm entrantFormFrom(const Entrant& entrant) {
+  EntrantForm form;
+  form.name = entrant.name;
+  form.nationalId = entrant.nationalId;
+  form.fisCode = entrant.fisCode;
+  form.nation = entrant.nation;
+  form.location = entrant.location;
+  form.birthYear = entrant.birthYear;
+  form.birthMonth = entrant.birthMonth;
+  form.sex = entrant.group.substr(0, 1);
+  form.entered = entrant.entered;
+  form.bib = entrant.bib;
+  form.eventBibs = entrant.eventBib;
+  return form;
 }
-std::string phoneticKey(std::string_view) { return "?000"; }
-bool classifyAge(const ProgramContext&, Meet&, Entrant& entrant) {
-  entrant.group = entrant.group.substr(0, 1);
-  entrant.group2 = entrant.group;
-  return false;
+
+void storeEntrantForm(ProgramContext& ctx, Meet& meet, const EntrantForm& form, Entrant& entrant) {
+  const char sexBefore = entrant.sex;
+
+  entrant.name = form.name;
+  // Kept current so that the similar-name search sees this entrant at once.
+  entrant.nameKey = phoneticKey(entrant.name);
+  entrant.nationalId = form.nationalId;
+  entrant.fisCode = form.fisCode;
+  entrant.nation = form.nation.empty() ? "USA" : upper1252(form.nation);
+  entrant.location = form.location;
+  // International meets list skiers by nation when no club is given.
+  if (meet.meetTypeChar == 'N' && (entrant.location.empty() || entrant.location == "?")) {
+    entrant.location = entrant.nation;
+  }
+  addLocation(meet, entrant.location);
+  entrant.birthYear = form.birthYear;
+  entrant.birthMonth = form.birthMonth;
+
+  entrant.group = form.sex.empty() ? "?" : form.sex.substr(0, 1);
+  classifyAge(ctx, meet, entrant);
+  entrant.sex = entrant.group[0];
+
+  const int events = std::clamp(meet.eventCount, 0, kMaxEvents);
+  for (int e = 0; e < events; ++e) entrant.entered[e] = form.entered[e];
+
+  int bib = form.bib;
+  if (meet.bibsByEvent) {
+    entrant.eventBib = form.eventBibs;
+    const int current = std::clamp(meet.selection.event, 0, kMaxEvents - 1);
+    bib = form.eventBibs[current];
+  }
+  setBib(ctx, entrant, bib);
+
+  // Results are ranked by sex.
+  if (entrant.sex != sexBefore) RecomputeAll(ctx, meet);
 }
 
 }  // namespace velmora

@@ -189,6 +189,14 @@ void recomputeEventCodes(Meet& meet) {
 
 int findEventByCode(const Meet& meet, std::string_view code) {
   const std::string wanted = upper1252(code);
+  if (meet.merging) {
+    // Codes of the other file name its events; the merge map says where they go.
+    const auto& incoming = meet.mergeIncomingCodes;
+    for (std::size_t i = 0; i < incoming.size() && i < meet.mergeMap.size(); ++i) {
+      if (upper1252(incoming[i]) == wanted) return meet.mergeMap[i];
+    }
+    return -1;
+  }
   for (int e = 0; e < meet.eventCount; ++e) {
     if (meet.events[e].code == wanted) return e;
   }

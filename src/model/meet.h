@@ -47,6 +47,7 @@ int addEvent(Meet& meet, int ruleSet);
 void recomputeEventCodes(Meet& meet);
 
 // Index of the event whose code equals the text (case-insensitive), or -1.
+// While merging, the code is one of the other file's and the merge map answers.
 int findEventByCode(const Meet& meet, std::string_view code);
 
 // 2 or 9. An index outside the events gives 2.

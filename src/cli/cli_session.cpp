@@ -1,0 +1,50 @@
+#include "cli/cli_session.h"
+
+#include <cstdio>
+
+#include "core/cp1252.h"
+#include "model/meet.h"
+#include "model/meet_file.h"
+
+namespace velmora::cli {
+
+CliSession::CliSession() : ctx(prompter, clock) { resetMeet(meet, ctx.settings); }
+
+bool CliSession::open(const std::string& path) { return loadMeetFile(ctx, path, meet); }
+
+std::optional<std::string> OptionList::take(std::string_view name) {
+  for (std::size_t i = 0; i + 1 < args_.size(); ++i) {
+    if (args_[i] == name) {
+      std::string value = args_[i + 1];
+      args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(i),
+                  args_.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+bool OptionList::takeFlag(std::string_view name) {
+  for (std::size_t i = 0; i < args_.size(); ++i) {
+    if (args_[i] == name) {
+      args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> OptionList::unknownOption() const {
+  for (const std::string& arg : args_) {
+    if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') return arg;
+  }
+  return std::nullopt;
+}
+
+void printLine(const std::string& cp1252Text) {
+  const std::string text = cp1252ToUtf8(cp1252Text);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+}  // namespace velmora::cli

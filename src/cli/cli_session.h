@@ -1,0 +1,48 @@
+#pragma once
+// What every velmora-cli command works with: a context that prints messages
+// to standard error and takes their default answers, and one meet.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_command.h"
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/stderr_prompter.h"
+#include "model/velmora.h"
+
+namespace velmora::cli {
+
+struct CliSession {
+  CliSession();
+
+  StderrPrompter prompter;
+  SystemClock clock;
+  ProgramContext ctx;
+  Meet meet;
+
+  // Reads a meet file into the fresh meet; false when it could not be opened.
+  bool open(const std::string& path);
+};
+
+// Simple option parsing: "--name value" pairs and flags, the rest positional.
+class OptionList {
+ public:
+  explicit OptionList(const Args& args) : args_(args) {}
+  // The value after --name, removed from the list; nullopt when absent.
+  std::optional<std::string> take(std::string_view name);
+  // True (and removed) when --name is present.
+  bool takeFlag(std::string_view name);
+  // What is left; an error text when an unknown option remains.
+  const Args& rest() const { return args_; }
+  std::optional<std::string> unknownOption() const;
+
+ private:
+  Args args_;
+};
+
+// Prints Windows-1252 text to standard output as UTF-8.
+void printLine(const std::string& cp1252Text);
+
+}  // namespace velmora::cli

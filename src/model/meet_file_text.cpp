@@ -1,0 +1,173 @@
+#include "model/meet_file_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+#include "core/cp1252.h"
+
+namespace velmora {
+
+// --- lines ------------------------------------------------------------------------
+
+MeetLineReader::MeetLineReader(std::string_view bytes) : bytes_(bytes) {
+  // Ctrl-Z marks the end of the file wherever it stands.
+  const std::size_t eof = bytes_.find('\x1A');
+  if (eof != std::string_view::npos) bytes_ = bytes_.substr(0, eof);
+}
+
+bool MeetLineReader::nextPhysical(std::string_view& line) {
+  if (ended_) return false;
+  if (pending_.empty()) {
+    if (pos_ >= bytes_.size()) {
+      ended_ = true;
+      return false;
+    }
+    std::size_t end = bytes_.find('\n', pos_);
+    const bool terminated = end != std::string_view::npos;
+    if (!terminated) end = bytes_.size();
+    std::string_view raw = bytes_.substr(pos_, end - pos_);
+    pos_ = terminated ? end + 1 : end;
+    if (terminated && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    if (raw.empty()) {
+      ended_ = true;
+      return false;
+    }
+    pending_ = raw;
+  }
+  const std::size_t take = std::min(pending_.size(), kPhysicalLineBytes);
+  line = pending_.substr(0, take);
+  pending_.remove_prefix(take);
+  return true;
+}
+
+bool MeetLineReader::next(std::string& line) {
+  std::string_view piece;
+  if (!nextPhysical(piece)) return false;
+  line.assign(piece);
+  while (!line.empty() && line.back() == '\\') {
+    line.pop_back();
+    if (!nextPhysical(piece)) break;
+    line.append(piece);
+  }
+  return true;
+}
+
+// --- keys -------------------------------------------------------------------------
+
+KeyLine splitKeyLine(std::string_view line, int indexDigits) {
+  KeyLine out;
+  const std::size_t eq = line.find('=');
+  std::string_view key = line.substr(0, eq);
+  if (eq != std::string_view::npos) out.value.assign(line.substr(eq + 1));
+  if (!out.value.empty() && !key.empty() && isAsciiDigit(key.back())) {
+    out.index = key.back() - '0';
+    key.remove_suffix(1);
+    if (indexDigits >= 2 && !key.empty() && isAsciiDigit(key.back())) {
+      out.index += (key.back() - '0') * 10;
+      key.remove_suffix(1);
+    }
+  }
+  out.key = lower1252(key);
+  return out;
+}
+
+// --- token lists ------------------------------------------------------------------
+
+std::vector<std::string_view> splitTokens(std::string_view value) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (i < value.size()) {
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\n' || value[i] == '\r')) ++i;
+    const std::size_t start = i;
+    while (i < value.size() && value[i] != ' ' && value[i] != '\n' && value[i] != '\r') ++i;
+    if (i > start) tokens.push_back(value.substr(start, i - start));
+  }
+  return tokens;
+}
+
+std::string encodeToken(std::string_view text) {
+  if (text.empty()) return "?";
+  std::string out(text);
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
+}
+
+std::vector<std::string_view> splitList(std::string_view value) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  while (start < value.size()) {
+    const std::size_t tilde = value.find('~', start);
+    if (tilde == std::string_view::npos) {
+      items.push_back(value.substr(start));
+      break;
+    }
+    items.push_back(value.substr(start, tilde - start));
+    start = tilde + 1;
+  }
+  return items;
+}
+
+// --- writing ----------------------------------------------------------------------
+
+void appendWrittenLine(std::string& out, std::string_view key, std::string_view value) {
+  std::string line;
+  line.reserve(key.size() + 1 + value.size());
+  line.append(key);
+  line += '=';
+  line.append(value);
+  std::string_view rest = line;
+  while (rest.size() > kWrittenLineChars) {
+    out.append(rest.substr(0, kWrittenLineChars));
+    out += "\\\r\n";
+    rest.remove_prefix(kWrittenLineChars);
+  }
+  out.append(rest);
+  out += "\r\n";
+}
+
+void appendBareLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out += "\r\n";
+}
+
+// --- numbers ----------------------------------------------------------------------
+
+int parseInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Files use '.' whatever the user's locale, so numbers never go through the
+// C library's locale-dependent conversions.
+double parseDouble(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double value = 0.0;
+  const char* first = text.data() + i;
+  const auto result = std::from_chars(first, text.data() + text.size(), value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+  return value;
+}
+
+std::string formatFileDouble(double value) {
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  if (result.ec != std::errc()) return "0.000000";
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace velmora

@@ -1,0 +1,75 @@
+#pragma once
+// The text layer of the meet file: physical and logical lines, keys with their
+// indices, token lists and '~' lists. The reader and the writer both use it so
+// that what one writes the other reads.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Physical lines hold at most this many bytes; longer ones are read in pieces.
+inline constexpr std::size_t kPhysicalLineBytes = 254;
+// The writer continues a line after this many characters with a backslash.
+inline constexpr std::size_t kWrittenLineChars = 60;
+
+// Reads the logical lines of a meet file held in memory. A Ctrl-Z byte ends
+// the file, CR LF and LF both end a line, and an empty line ends the file.
+class MeetLineReader {
+ public:
+  explicit MeetLineReader(std::string_view bytes);
+
+  // The next logical line (continuations joined); false at the end of the file.
+  bool next(std::string& line);
+
+  // Bytes consumed so far, for progress.
+  std::size_t position() const { return pos_; }
+  std::size_t size() const { return bytes_.size(); }
+
+ private:
+  // The next physical line; false at the end of the file or at an empty line.
+  bool nextPhysical(std::string_view& line);
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  std::string_view pending_;  // the rest of a line longer than a physical line
+  bool ended_ = false;
+};
+
+// A logical line split at its first '=' into a lower-cased key, an optional
+// trailing index and the value.
+struct KeyLine {
+  std::string key;
+  std::string value;
+  int index = -1;  // -1 when the key carries none
+};
+
+// indexDigits is 2 in [param] and event sections, 1 in [entrant].
+KeyLine splitKeyLine(std::string_view line, int indexDigits);
+
+// Token lists: tokens separated by blanks; in a written token a blank is '_'
+// and an empty token is "?".
+std::vector<std::string_view> splitTokens(std::string_view value);
+std::string encodeToken(std::string_view text);
+
+// '~' lists: every item is followed by '~'. Reading gives the items before the
+// last '~' (and a last item without '~', when there is one).
+std::vector<std::string_view> splitList(std::string_view value);
+
+// Appends "key=value" as written lines: at most 60 characters each, every
+// line but the last ending in a backslash; lines end with CR LF.
+void appendWrittenLine(std::string& out, std::string_view key, std::string_view value);
+// Appends a header or other line without '='.
+void appendBareLine(std::string& out, std::string_view line);
+
+// C atoi/atof over a view: leading blanks, sign, digits; 0 when none. Values
+// beyond the int range are clamped.
+int parseInt(std::string_view text);
+double parseDouble(std::string_view text);
+
+// "%f" of a double, as the file writes it.
+std::string formatFileDouble(double value);
+
+}  // namespace velmora

@@ -1,0 +1,344 @@
+// Reading the [entrant] section of the meet file: Name lines, attribute lines
+// and run lines.
+
+#include <algorithm>
+#include <string>
+
+#include "core/context.h"
+#include "core/cp1252.h"
+#include "core/text_format.h"
+#include "model/entrant_rules.h"
+#include "model/meet.h"
+#include "model/meet_reader_state.h"
+#include "model/score_line.h"
+
+namespace velmora {
+namespace {
+
+// More lines than any meet can hold (every entrant in every event with every
+// run and attribute): beyond this the file is not a meet.
+constexpr int kMaxEntrantLines = kMaxEntrants * (1 + kMaxEvents * (6 + kRunSlots));
+
+bool idMissing(std::string_view id) { return id.empty() || id == "?" || id == "9999999"; }
+
+std::string_view token(const std::vector<std::string_view>& tokens, std::size_t i,
+                       std::string_view defaultValue) {
+  if (i >= tokens.size() || tokens[i] == "null") return defaultValue;
+  return tokens[i];
+}
+
+std::string underscoresToBlanks(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), '_', ' ');
+  return out;
+}
+
+// The fields of a Name line, checked and normalised.
+struct NameFields {
+  std::string name;
+  std::string location;
+  std::string nation;
+  std::string group = "?";
+  int birthYear = 0;
+  int birthMonth = 0;
+  std::string id;
+  std::string fis;
+  int bib = 0;
+};
+
+struct DuplicateFind {
+  int index = -1;  // the first entrant that matches in any way
+  bool id = false;
+  bool fis = false;
+  bool name = false;
+};
+
+DuplicateFind findDuplicate(const Meet& meet, const NameFields& f) {
+  DuplicateFind found;
+  const bool haveId = !idMissing(f.id);
+  for (int i = 0; i < meet.entrantCount(); ++i) {
+    const Entrant& other = meet.entrant(i);
+    const bool sameId = haveId && other.nationalId == f.id;
+    const bool sameFis = haveId && !f.fis.empty() && other.fisCode == f.fis;
+    const bool sameName = other.name == f.name;
+    if (!(sameId || sameFis || sameName)) continue;
+    if (found.index < 0) found.index = i;
+    found.id |= sameId;
+    found.fis |= sameFis;
+    found.name |= sameName;
+  }
+  return found;
+}
+
+}  // namespace
+
+Flow MeetReader::readEntrants(std::string& line) {
+  current_ = -1;
+  skipping_ = false;
+  for (int count = 0; nextLine(line); ++count) {
+    if (!line.empty() && line[0] == '[') return Flow::Next;
+    if (count >= kMaxEntrantLines) return Flow::End;
+    const Flow flow = entrantLine(line, splitKeyLine(line, 1));
+    if (flow != Flow::Next) return flow;
+  }
+  return Flow::End;
+}
+
+void MeetReader::illegalCode(const std::string& line) {
+  if (meet_.merging) return;
+  ctx_.say(ctx_.text(MsgId::FileIllegalCode) + keyAsWritten(line));
+}
+
+Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
+  if (kl.key == "name") return nameLine(kl.value);
+  if (kl.key == "n") return Flow::Next;
+  if (kl.key.find('/') != std::string::npos) return attributeLine(line, kl);
+
+  const int e = kl.index >= 1 ? findEventByCode(meet_, kl.key) : -1;
+  if (e < 0) {
+    illegalCode(line);
+    return Flow::Next;
+  }
+  if (skipping_ || current_ < 0 || !options_.takeEventDetails) return Flow::Next;
+  applyScoreLine(ctx_, meet_, e, meet_.entrant(current_), kl.index - 1, kl.value);
+  return Flow::Next;
+}
+
+Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
+  const std::size_t slash = kl.key.find('/');
+  const std::string attribute = kl.key.substr(0, slash + 1);
+  std::string code = kl.key.substr(slash + 1);
+  if (kl.index >= 0) code += static_cast<char>('0' + kl.index);
+
+  static constexpr std::string_view kAttributes[] = {"order/", "course/", "alt/",
+                                                     "bibev/", "seed/",   "dsqreason/"};
+  if (std::find(std::begin(kAttributes), std::end(kAttributes), attribute) ==
+      std::end(kAttributes)) {
+    illegalCode(line);
+    return Flow::Next;
+  }
+  const int e = findEventByCode(meet_, code);
+  if (e < 0) {
+    illegalCode(line);
+    return Flow::Next;
+  }
+  if (skipping_ || current_ < 0) return Flow::Next;
+
+  Entrant& entrant = meet_.entrant(current_);
+  const Event& ev = meet_.events[e];
+  const std::string& value = kl.value;
+  if (attribute == "order/") {
+    const auto tokens = splitTokens(value);
+    const int n = runsAllowed(meet_, e);
+    for (int r = 0; r < n; ++r) {
+      const int order = static_cast<std::size_t>(r) < tokens.size() ? parseInt(tokens[r]) : 0;
+      // Records are created only where there is something to keep.
+      if (RunScore* run = findRunScore(entrant, e, r)) {
+        run->runOrder = order;
+      } else if (order != 0) {
+        runScore(ctx_, entrant, e, r).runOrder = order;
+      }
+    }
+  } else if (attribute == "course/") {
+    const auto tokens = splitTokens(value);
+    for (std::size_t r = 0; r < tokens.size() && r < kRunSlots; ++r) {
+      if (tokens[r] == "R") runScore(ctx_, entrant, e, static_cast<int>(r)).course = kCourseRed;
+      if (tokens[r] == "L") runScore(ctx_, entrant, e, static_cast<int>(r)).course = kCourseBlue;
+    }
+  } else if (attribute == "alt/") {
+    entrant.alternate[e] = parseInt(value);
+    if (entrant.alternate[e] != 0) {
+      entrant.hasAlternates = true;
+      meet_.anyAlternates = true;
+    }
+  } else if (attribute == "seed/") {
+    entrant.seed[e] = parseInt(value);
+    const bool phases = ev.elimMode == 2 && (ev.ruleSet == kAerials || ev.ruleSet == kMoguls);
+    if (entrant.seed[e] != 0 && !phases) meet_.events[e].usesHeats = true;
+  } else if (attribute == "dsqreason/") {
+    const auto words = splitTokens(value);
+    entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);
+  } else if (attribute == "bibev/") {
+    if (meet_.merging && !(options_.takeBibs && meet_.bibsByEvent)) return Flow::Next;
+    entrant.eventBib[e] = parseInt(value);
+    meet_.bibsByEvent = true;
+    entrant.bib = entrant.eventBib[e];
+  }
+  return Flow::Next;
+}
+
+Flow MeetReader::nameLine(const std::string& value) {
+  current_ = -1;
+  skipping_ = true;
+  if (!options_.takeEntrants) return Flow::Next;
+
+  const auto tokens = splitTokens(value);
+  NameFields f;
+
+  // Name: "?" stands for an empty one; a trailing "_?" is dropped.
+  std::string name(token(tokens, 0, ""));
+  if (name == "?") name.clear();
+  if (name.size() >= 3 && name.compare(name.size() - 2, 2, "_?") == 0) name.resize(name.size() - 2);
+  f.name = normalizeName(underscoresToBlanks(name));
+
+  std::string place(token(tokens, 1, ""));
+  if (place == "?") place.clear();
+  if (const std::size_t tilde = place.find('~'); tilde != std::string::npos) {
+    f.nation = place.substr(tilde + 1);
+    place.resize(tilde);
+  }
+  f.location = normalizeLocation(underscoresToBlanks(place));
+
+  const std::string_view bibToken = token(tokens, 4, "0");
+  const bool bibOk = bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(), [](char c) {
+                       return isAsciiDigit(c) || c == '?';
+                     });
+  if (bibOk) {
+    f.bib = parseInt(bibToken);
+  } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalBib), f.name.c_str()),
+                      Buttons::OkCancel) != Answer::Ok) {
+    return Flow::Next;
+  }
+
+  std::string group(token(tokens, 2, "?"));
+  if (const std::size_t slash = group.find('/'); slash != std::string::npos) {
+    std::string born = group.substr(slash + 1);
+    group.resize(slash);
+    if (const std::size_t dash = born.find('-'); dash != std::string::npos) {
+      f.birthMonth = parseInt(std::string_view(born).substr(dash + 1));
+      born.resize(dash);
+    }
+    f.birthYear = parseInt(born);
+  }
+  const bool groupOk = (group.size() == 1 || group.size() == 2) &&
+                       (group[0] == 'M' || group[0] == 'F' || group[0] == '?');
+  if (groupOk) {
+    if (group.size() == 2 && group[1] == '_') group.resize(1);
+    f.group = group;
+  } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalGroup), f.name.c_str()),
+                      Buttons::OkCancel) == Answer::Ok) {
+    f.group = "?";
+  } else {
+    return Flow::Next;
+  }
+
+  std::string id(token(tokens, 3, ""));
+  if (const std::size_t slash = id.find('/'); slash != std::string::npos) {
+    f.fis = id.substr(slash + 1);
+    id.resize(slash);
+    if (f.fis == "00.000") f.fis.clear();
+  }
+  if (id == "?") id.clear();
+  if (id.size() >= 10) {
+    if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalId), f.name.c_str()),
+                 Buttons::OkCancel) != Answer::Ok) {
+      return Flow::Next;
+    }
+    id.resize(9);
+  } else if (id.size() == 8 && isLetter1252(id[0]) &&
+             std::all_of(id.begin() + 1, id.end(), isAsciiDigit)) {
+    id.erase(0, 1);
+  }
+  f.id = id;
+
+  const DuplicateFind dup = findDuplicate(meet_, f);
+  int target = -1;
+  if (dup.index >= 0 && meet_.merging) {
+    target = dup.index;
+  } else if (dup.index >= 0) {
+    const Entrant& other = meet_.entrant(dup.index);
+    ctx_.say(formatRuntime(ctx_.text(MsgId::FileDuplicateEntrant), f.name.c_str(), f.id.c_str(),
+                           f.fis.c_str(), other.name.c_str(), other.nationalId.c_str(),
+                           other.fisCode.c_str()));
+    if (dup.id) f.id.clear();
+    if (dup.fis) f.fis.clear();
+    if (!dup.id && !dup.fis) return Flow::Next;
+  }
+
+  if (meet_.bibsByEvent) f.bib = 0;
+  const char sex = f.group[0];
+  if (options_.takeBibs && f.bib >= 1) {
+    const int holder = findEntrantByBib(meet_, f.bib, sex, target);
+    if (holder >= 0) {
+      if (!meet_.merging &&
+          ctx_.say(formatRuntime(ctx_.text(MsgId::FileDuplicateBib), f.bib,
+                                 meet_.entrant(holder).name.c_str(), f.name.c_str()),
+                   Buttons::OkCancel) != Answer::Ok) {
+        return Flow::Next;
+      }
+      // The next free number; the one after nextBib may itself be taken.
+      do {
+        ++meet_.nextBib;
+      } while (findEntrantByBib(meet_, meet_.nextBib, sex, target) >= 0);
+      f.bib = meet_.nextBib;
+    }
+  }
+
+  if (target < 0) {
+    target = newEntrant(ctx_, meet_);
+    if (target < 0) return stop();
+  }
+  Entrant& entrant = meet_.entrant(target);
+  if (!f.name.empty()) entrant.name = f.name;
+  if (!f.location.empty()) entrant.location = f.location;
+  if (!f.nation.empty()) entrant.nation = f.nation;
+  if (!f.group.empty()) entrant.group = f.group;
+  if (f.birthYear != 0) entrant.birthYear = f.birthYear;
+  if (f.birthMonth != 0) entrant.birthMonth = f.birthMonth;
+  entrant.sex = entrant.group.empty() ? '?' : entrant.group[0];
+  if (!f.id.empty()) entrant.nationalId = f.id;
+  if (!f.fis.empty()) entrant.fisCode = f.fis;
+  entrant.nameKey = phoneticKey(entrant.name);
+  if (!classifyAge(ctx_, meet_, entrant)) entrant.group = std::string(1, entrant.sex);
+  if (options_.takeBibs && (f.bib != 0 || !meet_.merging)) entrant.bib = f.bib;
+  addLocation(meet_, entrant.location);
+  current_ = target;
+  skipping_ = false;
+
+  if (options_.takeRegistrations && registrations(entrant, token(tokens, 5, "0")) != Flow::Next) {
+    skipping_ = true;
+    return Flow::Next;
+  }
+  const int cost = parseInt(token(tokens, 6, "0"));
+  const int paid = parseInt(token(tokens, 7, "0"));
+  if (meet_.merging) {
+    entrant.totalCost += cost;
+    entrant.totalPaid += paid;
+  } else {
+    entrant.totalCost = cost;
+    entrant.totalPaid = paid;
+  }
+  return Flow::Next;
+}
+
+Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
+  if (codes.empty()) return Flow::Next;
+  if (isAsciiDigit(codes[0])) {
+    // The oldest files kept the three fixed events as a bit mask.
+    const int mask = parseInt(codes);
+    for (int e = 0; e < 3 && e < meet_.eventCount; ++e) {
+      if (mask & (1 << e)) entrant.entered[e] = true;
+    }
+    return Flow::Next;
+  }
+  for (std::size_t i = 0; i < codes.size(); i += 2) {
+    std::string code(1, codes[i]);
+    if (i + 1 < codes.size()) {
+      const char next = codes[i + 1];
+      const bool belongs =
+          version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
+      if (belongs) code += next;
+    }
+    const int e = findEventByCode(meet_, code);
+    if (e >= 0) {
+      entrant.entered[e] = true;
+    } else if (!meet_.merging &&
+               ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
+                        Buttons::OkCancel) != Answer::Ok) {
+      return Flow::End;
+    }
+  }
+  return Flow::Next;
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+// The meet-file reader's working state, shared by its two source files.
+
+#include <string>
+#include <string_view>
+
+#include "model/meet_file.h"
+#include "model/meet_file_text.h"
+#include "model/velmora.h"
+
+namespace velmora {
+
+class ProgramContext;
+
+// Files older than this hold notations the reader does not convert.
+inline constexpr int kOldestReadableVersion = 11407;
+// Event codes in Name lines carry a '1' after one-letter codes from this version on.
+inline constexpr int kVersionPaddedEventCodes = 11719;
+// The release this program writes; also assumed for a file without a Version key.
+inline constexpr int kCurrentFileVersion = 12102;
+
+// What a section reader tells the dispatcher.
+enum class Flow {
+  Next,        // the line buffer holds the next line to dispatch
+  End,         // reading ends; the final steps still run
+  StopAtOnce,  // reading ends without the final steps
+};
+
+class MeetReader {
+ public:
+  MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet, const LoadOptions& options);
+  ReadResult run();
+
+ private:
+  Flow readAll();
+  Flow dispatch(std::string& line);
+  Flow illegalSection(std::string& line);
+  Flow illegalOption(const std::string& line);
+  Flow askToGoOn(std::string text);
+  Flow stop();
+  bool nextLine(std::string& line);
+  static std::string keyAsWritten(std::string_view line);
+
+  Flow readParam(std::string& line);
+  Flow paramKey(const std::string& line, const KeyLine& key);
+  Flow readVersion(const std::string& value);
+  void afterParam();
+
+  Flow readEvent(int e, std::string& line);
+  Flow eventKey(int e, const std::string& line, const KeyLine& key);
+  void readCourseData(int e, const std::string& value);
+  void readJudgeNames(Event& event, const KeyLine& key);
+
+  Flow readEntrants(std::string& line);
+  Flow entrantLine(const std::string& line, const KeyLine& key);
+  Flow nameLine(const std::string& value);
+  Flow attributeLine(const std::string& line, const KeyLine& key);
+  Flow registrations(Entrant& entrant, std::string_view token);
+  void illegalCode(const std::string& line);
+
+  void finish();
+
+  ProgramContext& ctx_;
+  Meet& meet_;
+  const LoadOptions& options_;
+  MeetLineReader lines_;
+  ReadResult result_;
+  int version_ = kCurrentFileVersion;
+  bool stoppedEarly_ = false;
+
+  // [entrant] section: the entrant the following lines belong to, or -1; and
+  // whether the lines up to the next Name line are to be ignored.
+  int current_ = -1;
+  bool skipping_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,264 @@
+// Writing the meet file. Every key whose value equals the value of a freshly
+// reset meet or event is left out, so reading the file into a reset meet gives
+// back exactly what was written.
+
+#include <ctime>
+#include <string>
+
+#include "core/context.h"
+#include "core/text_format.h"
+#include "core/version.h"
+#include "model/meet.h"
+#include "model/meet_codes.h"
+#include "model/meet_file.h"
+#include "model/meet_file_text.h"
+#include "model/score_line.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kUnitWriter = "Inout";
+
+class Writer {
+ public:
+  Writer(ProgramContext& ctx, const Meet& meet) : ctx_(ctx), meet_(meet) {}
+
+  std::string run() {
+    out_.reserve(64 * 1024 + static_cast<std::size_t>(meet_.entrantCount()) * 512);
+    writeParam();
+    for (int e = 0; e < meet_.eventCount; ++e) writeEvent(e);
+    appendBareLine(out_, "[entrant]");
+    const int count = meet_.entrantCount();
+    for (int i = 0; i < count; ++i) {
+      ctx_.showProgress(i, count, MsgId::ProgressSaving);
+      writeEntrant(meet_.entrant(i));
+    }
+    return std::move(out_);
+  }
+
+ private:
+  void put(std::string_view key, std::string_view value) {
+    if (!value.empty()) appendWrittenLine(out_, key, value);
+  }
+  void putInt(std::string_view key, int value, int defaultValue) {
+    if (value != defaultValue) put(key, std::to_string(value));
+  }
+  void putFlag(std::string_view key, bool value, bool defaultValue) {
+    if (value != defaultValue) put(key, value ? "1" : "0");
+  }
+  void putDouble(std::string_view key, double value, double defaultValue) {
+    if (value != defaultValue) put(key, formatFileDouble(value));
+  }
+
+  std::string dateSaved() const {
+    const std::tm parts = localNow(ctx_.clock());
+    char buffer[64];
+    const std::size_t n = std::strftime(buffer, sizeof buffer, "%Y %m %d %a %H %M", &parts);
+    return std::string(buffer, n);
+  }
+
+  void writeParam() {
+    appendBareLine(out_, "[param]");
+    put("Version", formatPrintf("%04u%02u", static_cast<unsigned>(kReleaseYear),
+                                static_cast<unsigned>(kReleaseNumber)));
+    put("Program", kProgramName);
+    put("DateSaved", dateSaved());
+    put("Title", meet_.title);
+    put("Location", meet_.location);
+    put("MeetCode", meetCodeInfo(meet_.meetCode).code);
+    putInt("Event", meet_.currentEvent, 0);
+    putInt("Run", meet_.currentRun, 0);
+    putFlag("Logos", meet_.logos, true);
+    putFlag("BibMF", meet_.bibsBySex, false);
+    putFlag("BibEvent", meet_.bibsByEvent, false);
+    putDouble("Manual", meet_.manualFactor, 0.0);
+    putInt("Rand", meet_.randSeed, 0);
+    putInt("MogairIn", meet_.mogAirIn, 2);
+    putInt("DualRange", meet_.dualRange, 5);
+    put("LogoLeft", meet_.logoLeft);
+    put("LogoRight", meet_.logoRight);
+    put("LogoBottom", meet_.logoBottom);
+    putInt("ScaleLeft", meet_.scaleLeft, 100);
+    putInt("ScaleRight", meet_.scaleRight, 100);
+    putInt("ScaleBottom", meet_.scaleBottom, 100);
+    if (meet_.eventCount > 0) {
+      std::string codes;
+      for (int e = 0; e < meet_.eventCount; ++e) codes += meet_.events[e].code + "~";
+      put("EventName", codes);
+    }
+    std::string lastBibs;
+    for (int bib : meet_.lastBib) lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
+    put("LastBib", lastBibs);
+    if (meet_.eventCount > 0) {
+      std::string costs;
+      for (int e = 0; e < meet_.eventCount; ++e) {
+        const int cost = meet_.eventCost[e];
+        costs += (cost == -1 ? std::string() : std::to_string(cost)) + "~";
+      }
+      put("Costs", costs);
+    }
+  }
+
+  void writeEvent(int e) {
+    const Event& ev = meet_.events[e];
+    appendBareLine(out_, "[Event" + ev.code + "]");
+    put("UserEvent", ev.userEvent);
+    putInt("Judge", ev.judgeCount, 3);
+    putInt("Elim", ev.elimMode, 0);
+    putFlag("SplitEv", ev.splitJudges, false);
+    putFlag("DualHundred", ev.dualHundred, false);
+    putInt("FspF", ev.fspFemale, 100);
+    putInt("FspM", ev.fspMale, 100);
+    putInt("WatchF", ev.watchFemale, 0);
+    putInt("WatchM", ev.watchMale, 0);
+    put("EventIdF", ev.eventIdFemale);
+    put("EventIdM", ev.eventIdMale);
+    putInt("Features", ev.featureCount, 1);
+    putInt("QualEvent", ev.qualifierEvent, -1);
+    if (ev.runoffFemale == ev.runoffMale) {
+      putInt("Runoff", ev.runoffFemale, 8);
+    } else {
+      putInt("RunoffF", ev.runoffFemale, 8);
+      putInt("RunoffM", ev.runoffMale, 8);
+    }
+    if (ev.drawStamp.drawSeed > 0) {
+      const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(ev.drawStamp.drawTime));
+      put("EventRand", std::to_string(ev.drawStamp.drawSeed) + "/" + std::to_string(low));
+    }
+    put("EventTitle", ev.title);
+    put("TDNumb", ev.tdNumber);
+    put("TDNat", ev.tdNation);
+    put("CodexF", ev.codexFemale);
+    put("CodexM", ev.codexMale);
+    if (ev.ruleSet == kMoguls) {
+      if (!ev.paceTimeFemaleAuto) putDouble("TimeF", ev.paceTimeFemale, 5.0);
+      if (!ev.paceTimeMaleAuto) putDouble("TimeM", ev.paceTimeMale, 5.0);
+    }
+    if (ev.dates[0] != 0 || ev.dates[1] != 0 || ev.dates[2] != 0) {
+      std::string dates;
+      for (int part : ev.dates) dates += (part == 0 ? std::string() : std::to_string(part)) + "~";
+      put("DateList", dates);
+    }
+    bool anyCourseText = false;
+    for (const auto& text : ev.homologation) anyCourseText |= !text.empty();
+    if (anyCourseText) {
+      std::string homo;
+      for (const auto& text : ev.homologation) homo += text + "~";
+      put("Homo", homo);
+    }
+    for (int i = 0; i < kStatRows; ++i) {
+      const DiyRow& row = ev.diyRows[i];
+      if (row.name.empty() && row.contents.empty()) continue;
+      put("DIY" + std::to_string(i), row.name + "~" + row.contents + "~" + (row.left ? "L" : "R"));
+    }
+    for (int i = 0; i < kJudgeNameSlots; ++i) put("JName" + std::to_string(i), ev.judgeNames[i]);
+    if (ev.orderType[0] != 0 || ev.orderType[1] != 0) {
+      std::string order{static_cast<char>('0' + ev.orderType[0]),
+                        static_cast<char>('0' + ev.orderType[1])};
+      while (!order.empty() && order.back() == '0') order.pop_back();
+      put("OrderType", order);
+    }
+    if (ev.usesHeats) {
+      putInt("HeatsF", ev.heatsFemale, 2);
+      putInt("HeatsM", ev.heatsMale, 2);
+    }
+  }
+
+  std::string nameTokens(const Entrant& en) const {
+    std::string location = en.location;
+    if (!en.nation.empty() && en.nation != "USA") location += "~" + en.nation;
+    std::string group = en.group;
+    if (group.size() == 1) group += '_';
+    if (en.birthYear >= 1) {
+      group += "/" + std::to_string(en.birthYear);
+      if (en.birthMonth >= 1) group += "-" + std::to_string(en.birthMonth);
+    }
+    std::string id = en.nationalId;
+    if (!en.fisCode.empty()) id += "/" + en.fisCode;
+    std::string events;
+    for (int e = 0; e < meet_.eventCount; ++e) {
+      if (!en.entered[e]) continue;
+      events += meet_.events[e].code;
+      if (meet_.events[e].code.size() == 1) events += '1';
+    }
+    if (events.empty()) events = "0";
+
+    std::string line = encodeToken(en.name) + ' ' + encodeToken(location) + ' ' +
+                       encodeToken(group) + ' ' + encodeToken(id) + ' ' +
+                       std::to_string(en.bib) + ' ' + encodeToken(events);
+    if (en.totalPaid >= 1) {
+      line += ' ' + std::to_string(en.totalCost) + ' ' + std::to_string(en.totalPaid);
+    } else if (en.totalCost >= 1) {
+      line += ' ' + std::to_string(en.totalCost);
+    }
+    return line;
+  }
+
+  void writeAttributes(const Entrant& en, int e) {
+    const Event& ev = meet_.events[e];
+    const std::string& code = ev.code;
+    const int n = runsAllowed(meet_, e);
+
+    std::string order;
+    std::size_t keep = 0;
+    bool anyOrder = false;
+    for (int r = 0; r < n; ++r) {
+      const RunScore* run = findRunScore(en, e, r);
+      const int value = run ? run->runOrder : 0;
+      if (r > 0) order += ' ';
+      order += std::to_string(value);
+      if (value != 0) keep = order.size();
+      anyOrder |= value > 0;
+    }
+    if (anyOrder) put("Order/" + code, order.substr(0, keep));
+
+    if (ev.ruleSet == kDuals || ev.discipline == kDiscKnockout) {
+      std::string courses;
+      std::size_t courseKeep = 0;
+      for (int r = 0; r < n; ++r) {
+        const RunScore* run = findRunScore(en, e, r);
+        const int course = run ? run->course : kCourseNone;
+        if (r > 0) courses += ' ';
+        courses += course == kCourseRed ? "R" : course == kCourseBlue ? "L" : "?";
+        if (course != kCourseNone) courseKeep = courses.size();
+      }
+      if (courseKeep > 0) put("Course/" + code, courses.substr(0, courseKeep));
+    }
+    if (en.alternate[e] > 0) put("Alt/" + code, std::to_string(en.alternate[e]));
+    if (meet_.bibsByEvent && en.eventBib[e] > 0) {
+      put("BibEv/" + code, std::to_string(en.eventBib[e]));
+    }
+    if (en.seed[e] > 0) put("Seed/" + code, std::to_string(en.seed[e]));
+    put("DSQReason/" + code, en.dsqReason[e]);
+  }
+
+  void writeRuns(const Entrant& en, int e) {
+    if (!checkEvent(ctx_, meet_, e, kUnitWriter, __LINE__)) return;
+    const Event& ev = meet_.events[e];
+    // The run lines carry the bib of the event being written.
+    const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
+    const int n = std::min(runsAllowed(meet_, e), en.lastRun[e] + 1);
+    for (int r = 0; r < n; ++r) {
+      const RunScore* run = findRunScore(en, e, r);
+      if (!run) continue;
+      const std::string line = formatScoreLine(ev, bib, *run);
+      if (!line.empty()) put(ev.code + std::to_string(r + 1), line);
+    }
+  }
+
+  void writeEntrant(const Entrant& en) {
+    put("Name", nameTokens(en));
+    for (int e = 0; e < meet_.eventCount; ++e) writeAttributes(en, e);
+    for (int e = 0; e < meet_.eventCount; ++e) writeRuns(en, e);
+  }
+
+  ProgramContext& ctx_;
+  const Meet& meet_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string writeMeet(ProgramContext& ctx, const Meet& meet) { return Writer(ctx, meet).run(); }
+
+}  // namespace velmora

@@ -1,0 +1,266 @@
+#include "model/score_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/context.h"
+#include "model/jump_names.h"
+#include "model/meet.h"
+#include "model/meet_file_text.h"
+#include "scoring/judge_entry.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
+
+// Judge values are kept in hundredths in the file, feature sums as they are.
+int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
+
+// Truncation toward zero of a value read from a file, which may be anything.
+std::string truncatedText(double x) {
+  constexpr double kLimit = 1e15;
+  if (std::isnan(x)) return "0";
+  return std::to_string(static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
+}
+
+std::string judgeToken(const Event& event, const RunScore& run, int j) {
+  if (!run.typedText[j].empty()) return "=" + run.typedText[j];
+  const double value = run.judge[j];
+  if (value < 0) return truncatedText(value - 0.0001);
+  return truncatedText(value * judgeScale(event) + 0.0001);
+}
+
+std::string jumpRecordText(const std::array<int, 4>& record) {
+  return std::to_string(record[0]) + "/" + std::to_string(record[1]) + "/" +
+         std::to_string(record[2]) + "/" + std::to_string(record[3]);
+}
+
+std::array<int, 4> parseJumpRecord(std::string_view text) {
+  std::array<int, 4> record{};
+  std::size_t i = 0;
+  for (int& value : record) {
+    const std::size_t slash = text.find('/', i);
+    value = parseInt(text.substr(i, slash == std::string_view::npos ? std::string_view::npos
+                                                                      : slash - i));
+    if (slash == std::string_view::npos) break;
+    i = slash + 1;
+  }
+  return record;
+}
+
+std::string featureText(const std::array<std::uint8_t, kMaxFeatures>& features) {
+  int last = -1;
+  for (int k = 0; k < kMaxFeatures; ++k) {
+    if (features[k] != 0) last = k;
+  }
+  if (last < 0) return "0";
+  std::string text;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0) text += '/';
+    text += std::to_string(features[k]);
+  }
+  return text;
+}
+
+void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>& features) {
+  features = {};
+  std::size_t i = 0;
+  for (int k = 0; k < kMaxFeatures && i <= text.size(); ++k) {
+    const std::size_t slash = text.find('/', i);
+    const std::string_view field =
+        text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
+    features[k] = static_cast<std::uint8_t>(std::clamp(parseInt(field), 0, 100));
+    if (slash == std::string_view::npos) break;
+    i = slash + 1;
+  }
+}
+
+bool runValuePresent(int kind, const RunScore& run) {
+  switch (kind) {
+    case kAerials: return run.runValue >= 1;
+    case kMoguls: return run.runValue >= 0.01;
+    case kDuals: return run.course == kCourseBlue;
+    default: return false;
+  }
+}
+
+// Files of earlier releases may give the status as the third token, "-2" to
+// "-9"; "-0" means no status and "-1" is an ordinary value.
+bool takeOldStatus(std::string_view token, int& status) {
+  if (token.size() != 2 || token[0] != '-' || token[1] < '0' || token[1] > '9') return false;
+  const int digit = token[1] - '0';
+  if (digit == 1) return false;
+  status = digit == 0 ? kStatusOk : -std::min(digit, 4);
+  return true;
+}
+
+}  // namespace
+
+std::string_view statusText(int status) {
+  if (status > 0 || status < -4) return {};
+  return kStatusTexts[static_cast<std::size_t>(-status)];
+}
+
+int statusFromText(std::string_view text) {
+  for (std::size_t i = 1; i < kStatusTexts.size(); ++i) {
+    if (kStatusTexts[i] == text) return -static_cast<int>(i);
+  }
+  return 1;
+}
+
+void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features) {
+  features = {};
+  int rest = value > 0 ? static_cast<int>(std::min(value + 0.0001, 500.0)) : 0;
+  for (auto& feature : features) {
+    const int part = std::min(rest, 100);
+    feature = static_cast<std::uint8_t>(part);
+    rest -= part;
+  }
+}
+
+std::string formatScoreLine(const Event& event, int bib, const RunScore& run) {
+  const int kind = runKind(event);
+  int lastJudge = -1;
+  for (int j = 0; j < kMaxJudges; ++j) {
+    const bool present = kind == kDuals ? run.judge[j] >= 0 : run.judge[j] > 0;
+    if (present) lastJudge = j;
+  }
+  if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return {};
+
+  std::string line = std::to_string(bib) + ' ';
+  if (run.runValue < 0 && kind != kDuals) {
+    line += '?';
+  } else if (kind == kAerials) {
+    line += encodeToken(run.jumpCode);
+  } else if (kind == kMoguls) {
+    line += truncatedText(run.runValue * 100 + 0.0001);
+  } else if (kind == kDuals) {
+    line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
+  } else {
+    line += '0';
+  }
+  if (run.status < 0 && !statusText(run.status).empty()) {
+    line += " [" + std::string(statusText(run.status)) + "]";
+  }
+  for (int j = 0; j <= lastJudge; ++j) line += ' ' + judgeToken(event, run, j);
+
+  if (kind == kMoguls) {
+    const bool anyRecord = run.airStats1 != std::array<int, 4>{} ||
+                           run.airStats2 != std::array<int, 4>{} || !run.jumpCode.empty();
+    if (anyRecord) {
+      line += ";ma= " + jumpRecordText(run.airStats1) + ' ' + jumpRecordText(run.airStats2) + ' ' +
+              run.jumpCode;
+    }
+  } else if (event.ruleSet == kFeatures && event.featureCount != 1) {
+    bool anyFeature = false;
+    for (int j = 0; j <= lastJudge; ++j) {
+      anyFeature |= run.features[j] != std::array<std::uint8_t, kMaxFeatures>{};
+    }
+    if (anyFeature) {
+      line += ";ba=";
+      for (int j = 0; j <= lastJudge; ++j) line += ' ' + featureText(run.features[j]);
+    }
+  }
+  return line;
+}
+
+void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,
+                    std::string_view value) {
+  if (value.size() < 2) return;
+  Event& event = meet.events[e];
+  const int kind = runKind(event);
+  RunScore& run = runScore(ctx, entrant, e, r);
+  markScored(meet, entrant, e, r);
+
+  std::string line(value);
+  std::string part;
+  if (const std::size_t semi = line.find(';'); semi != std::string::npos) {
+    part = line.substr(semi + 1);
+    line.resize(semi);
+  }
+  const bool mogulPart = !part.empty() && part[0] == 'm';
+
+  bool statusGiven = false;
+  for (std::size_t open = line.find('['); open != std::string::npos;
+       open = line.find('[', open + 1)) {
+    if (open + 4 < line.size() && line[open + 4] == ']') {
+      const int status = statusFromText(std::string_view(line).substr(open + 1, 3));
+      if (status <= 0) run.status = status;
+      statusGiven = true;
+      line.erase(open, 5);
+      break;
+    }
+  }
+
+  std::vector<std::string_view> tokens = splitTokens(line);
+  if (!statusGiven && tokens.size() >= 3 && takeOldStatus(tokens[2], run.status)) {
+    tokens.erase(tokens.begin() + 2);
+  }
+
+  if (tokens.size() >= 2 && tokens[1] != "?") {
+    const std::string_view runValue = tokens[1];
+    if (kind == kAerials) {
+      run.jumpCode.assign(runValue);
+      run.runValue = JumpNameIndex(meet, runValue) + 0.0001;
+    } else if (kind == kMoguls) {
+      const double t = parseDouble(runValue);
+      run.runValue = t >= 9999 ? 0 : t > 0 ? t / 100 : t;
+    } else if (kind == kDuals) {
+      run.course = runValue == "0" ? kCourseRed : runValue == "1" ? kCourseBlue : kCourseNone;
+    }
+  }
+
+  for (int j = 0; j < kMaxJudges; ++j) {
+    const std::size_t t = static_cast<std::size_t>(j) + 2;
+    const std::string_view token = t < tokens.size() ? tokens[t] : std::string_view("0.0");
+    if (!token.empty() && token[0] == '=') {
+      run.typedText[j].assign(token.substr(1));
+      run.typedTextNormal[j] = ReduceParentheses(ctx, run.typedText[j]);
+      run.judge[j] = std::max(0.0, EvaluateTerms(run.typedTextNormal[j]));
+      event.hasTypedScores = true;
+      if (event.ruleSet == kMoguls && run.typedTextNormal[j].find('-') != std::string::npos) {
+        event.hasDeductions = true;
+      }
+    } else {
+      run.typedText[j].clear();
+      run.typedTextNormal[j].clear();
+      const double v = parseDouble(token);
+      run.judge[j] = v > 0 ? v / judgeScale(event) : v;
+    }
+  }
+
+  if (event.ruleSet == kMoguls) {
+    run.jumpCode.clear();
+    if (mogulPart) {
+      const std::size_t eq = part.find('=');
+      const auto mogulTokens =
+          splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+      if (mogulTokens.size() > 0) run.airStats1 = parseJumpRecord(mogulTokens[0]);
+      if (mogulTokens.size() > 1) run.airStats2 = parseJumpRecord(mogulTokens[1]);
+      if (mogulTokens.size() > 2) run.jumpCode.assign(mogulTokens[2]);
+    }
+  }
+  if (!part.empty() && !mogulPart) {
+    const std::size_t eq = part.find('=');
+    const auto featureTokens =
+        splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+    for (int j = 0; j < kMaxJudges; ++j) {
+      if (static_cast<std::size_t>(j) < featureTokens.size()) {
+        parseFeatures(featureTokens[static_cast<std::size_t>(j)], run.features[j]);
+      } else {
+        run.features[j] = {};
+      }
+    }
+  } else if (event.ruleSet == kFeatures) {
+    for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
+  }
+
+  if (run.status == kStatusDsq) entrant.disqualified[e] = true;
+  if (run.status == kStatusNoShow) entrant.noShow[e] = true;
+  if (run.status < 0) {
+    for (double& judge : run.judge) judge = std::max(judge, 0.0);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+// The score line of one entrant, event and run in the meet file: the bib, the
+// run value (jump code, time or course), a status, the judges' values or
+// formulas, and the moguls jump records or the feature marks.
+
+#include <string>
+#include <string_view>
+
+#include "model/velmora.h"
+
+namespace velmora {
+
+class ProgramContext;
+
+// The three-letter text of a status ("OKK", "DNS", "DNF", "DSQ", "NOS"); empty
+// for a value that is not a status.
+std::string_view statusText(int status);
+// The status of a three-letter text; 1 when the text is not a status.
+int statusFromText(std::string_view text);
+
+// The value of a run line; empty when the run holds nothing worth writing.
+std::string formatScoreLine(const Event& event, int bib, const RunScore& run);
+
+// Applies the value of a run line to the entrant's record of event e, run r.
+void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,
+                    std::string_view value);
+
+// Feature marks that add up to a judge value, when a file gives the value
+// alone: 100 per feature until the value is used up.
+void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features);
+
+}  // namespace velmora

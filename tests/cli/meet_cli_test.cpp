@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/cli_runner.h"
+#include "support/test_world.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::fixturePath;
+using velmora::testing::readFileBytes;
+using velmora::testing::runCli;
+
+TEST(CliInfo, PrintsTheMeetInUtf8) {
+  const auto run = runCli({"info", fixturePath("full_meet.vlm")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string expectedStart =
+      "code: CAN\n"
+      "title: Coupe Desjardins des Laurentides — Championnat provincial de ski acrobatique, "
+      "bosses, sauts, demi-lune et slopestyle\n"
+      "location: Mont-Saint-Sauveur, Québec\n"
+      "event: A\tSauts — Qualification\tA\t5\t1\n"
+      "event: S\tAcroSki\tS\t5\t1\n"
+      "event: M\tBosses\tM\t5\t2\n";
+  EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(run.out.find("event: A2\tSauts — Finale\tA\t5\t1\n"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("entrants: 5\n"));
+}
+
+TEST(CliInfo, MessagesGoToStandardErrorAndTheFileStillCounts) {
+  const auto run = runCli({"info", fixturePath("front_junk.vlm")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err,
+            "message: Incorrect Velmora data at front of file. \nHit OK to skip to data.\n");
+  EXPECT_NE(run.out.find("entrants: 1\n"), std::string::npos);
+}
+
+TEST(CliInfo, AFileThatCannotBeOpenedFails) {
+  const auto run = runCli({"info", fixturePath("no-such-meet.vlm")});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("message: Cannot open the file"), std::string::npos);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(runCli({"info"}).exitCode, 0);
+  EXPECT_NE(runCli({"info", "a.vlm", "--bogus"}).exitCode, 0);
+}
+
+TEST(CliResave, WritesTheSameMeetAgain) {
+  const std::string out = ::testing::TempDir() + "velmora-resave.vlm";
+  std::filesystem::remove(out);
+  const auto run = runCli({"resave", fixturePath("problems.vlm"), out});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("message: Illegal bib for: FIRST,Amy\n"), std::string::npos);
+  const std::string written = readFileBytes(out);
+  EXPECT_TRUE(written.starts_with("[param]\r\nVersion=202102\r\n"));
+  EXPECT_NE(written.find("\r\nName=EIGHTH,Hal Stowe M_ ? 8 M1A1\r\n"), std::string::npos);
+
+  // A second resave of what was written changes nothing but the save time.
+  const std::string again = ::testing::TempDir() + "velmora-resave2.vlm";
+  EXPECT_EQ(runCli({"resave", out, again}).err, "");
+  auto withoutDate = [](std::string text) {
+    const auto at = text.find("DateSaved=");
+    return text.erase(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(withoutDate(readFileBytes(again)), withoutDate(written));
+  std::filesystem::remove(out);
+  std::filesystem::remove(again);
+}
+
+TEST(CliHelp, ListsTheCommandsAndTheVersion) {
+  const auto help = runCli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("  info MEET.vlm"), std::string::npos);
+  EXPECT_NE(help.out.find("  resave IN.vlm OUT.vlm"), std::string::npos);
+  EXPECT_EQ(runCli({"--version"}).out, "Velmora 21.02\n");
+  EXPECT_NE(runCli({"frobnicate"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace velmora
