@@ -8,6 +8,7 @@ namespace velmora::cli {
 
 int runDd(const Args& args);
 int runInfo(const Args& args);
+int runJudge(const Args& args);
 int runResave(const Args& args);
 int runStandings(const Args& args);
 
@@ -16,8 +17,11 @@ std::span<const Command> allCommands() {
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               runDd},
-      Command{"info", "MEET.vlm", "Reads a meet file and prints its code, title, events and entrants.",
-              runInfo},
+      Command{"info", "MEET.vlm",
+              "Reads a meet file and prints its code, title, events and entrants.", runInfo},
+      Command{"judge",
+              "ENTRY --rule R [--judges N] [--split] [--slot K] [--discipline D] [--meet CODE]",
+              "Checks and evaluates one judge's entry as the score screen does.", runJudge},
       Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
               runResave},
       Command{"standings", "MEET.vlm --event CODE [--run N]",

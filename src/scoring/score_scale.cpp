@@ -1,0 +1,129 @@
+#include "scoring/score_scale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/text_format.h"
+#include "model/meet_codes.h"
+#include "scoring/decimal_text.h"
+#include "scoring/panel.h"
+
+namespace velmora {
+namespace {
+
+struct ScaleInfo {
+  double primaryMaximum;
+  double secondaryMaximum;
+  ScalePrecision precision;
+};
+
+// By scale: Aerials, AcroSki, Moguls, Duals, BigAir (and 10-point halfpipe),
+// Halfpipe, Features.
+constexpr std::array<ScaleInfo, kRuleSetCount> kScales = {{
+    {7.0, 3.0, {10, 1}},
+    {5.0, 20.0, {10, 1}},
+    {20.0, 20.0, {10, 1}},
+    {5.0, 5.0, {1, 0}},
+    {10.0, 10.0, {10, 1}},
+    {100.0, 100.0, {1, 0}},
+    {100.0, 100.0, {1, 0}},
+}};
+
+const ScaleInfo& scaleInfo(int scale) {
+  return kScales[static_cast<std::size_t>(scale >= 0 && scale < kRuleSetCount ? scale : 0)];
+}
+
+}  // namespace
+
+int ScoreScale(const Event& event) {
+  if (event.ruleSet == kHalfpipe && event.splitJudges) return kBigAir;
+  return event.ruleSet >= 0 && event.ruleSet < kRuleSetCount ? event.ruleSet : kAerials;
+}
+
+ScalePrecision scalePrecision(int scale) {
+  return scaleInfo(scale).precision;
+}
+
+bool isPrimarySlot(const Event& event, int slot) {
+  return slot < panelCounts(event.judgeCount, event.splitJudges).primary;
+}
+
+double judgeMaximum(const Event& event, int slot) {
+  // A single aerials panel marks air, form and landing together.
+  if (event.ruleSet == kAerials && !event.splitJudges) return 10.0;
+  if (event.ruleSet == kHalfpipe && event.splitJudges &&
+      (event.discipline == kDiscSlopestyle || event.discipline == kDiscBigAir ||
+       event.discipline == kDiscOther)) {
+    return 10.0;
+  }
+  const ScaleInfo& info = scaleInfo(ScoreScale(event));
+  return isPrimarySlot(event, slot) ? info.primaryMaximum : info.secondaryMaximum;
+}
+
+bool impliedDecimalPoint(const Event& event) {
+  switch (event.ruleSet) {
+    case kAerials:
+    case kAcroSki:
+    case kMoguls:
+      return true;
+    case kHalfpipe:
+      return event.splitJudges;
+    default:
+      return false;
+  }
+}
+
+double cutToScale(double value, const Event& event) {
+  const double multiplier = scalePrecision(ScoreScale(event)).multiplier;
+  return std::floor(value * multiplier + 0.0001) / multiplier;
+}
+
+std::string formatForScale(double value, const Event& event) {
+  return formatFixed(value, scalePrecision(ScoreScale(event)).decimals);
+}
+
+JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_view formula,
+                                int slot, const Event& event, const Meet& meet) {
+  JudgeValueCheck check;
+  check.value = value;
+  const int judgeNumber = slot + 1;
+  const double maximum = judgeMaximum(event, slot);
+  if (value > maximum || value < -4.1 || std::isnan(value)) {
+    ctx.say(formatRuntime(ctx.text(MsgId::JudgeExceeds), judgeNumber, maximum), Buttons::Ok,
+            Icon::Warning);
+    check.focusBack = true;
+    return check;
+  }
+  const bool tenthRule =
+      meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
+  if (event.ruleSet == kMoguls && isPrimarySlot(event, slot) && tenthRule && value >= 0 &&
+      value < 0.09) {
+    ctx.say(formatRuntime(ctx.text(MsgId::JudgeBelowTenth), judgeNumber), Buttons::Ok,
+            Icon::Warning);
+    check.focusBack = true;
+    return check;
+  }
+  const double cut = cutToScale(value, event);
+  if (formula.empty()) {
+    check.value = cut;
+    check.shown = formatForScale(cut, event);
+    if (value - cut > 0.0001) ctx.say(MsgId::PrecisionLost, Buttons::Ok, Icon::Information);
+  } else {
+    check.shown = std::string(formula);
+    check.beside = formatForScale(cut, event);
+  }
+  return check;
+}
+
+int DualsJudgeSum(std::span<const double> judges) {
+  double sum = 0;
+  for (double v : judges) {
+    if (v > 0) sum += v;
+  }
+  // Beyond any real panel; keeps the conversion defined.
+  return static_cast<int>(std::floor(std::min(sum + 0.1, 1e9)));
+}
+
+}  // namespace velmora
