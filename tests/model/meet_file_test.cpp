@@ -54,6 +54,16 @@ TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   }
 }
 
+// The full fixture is written the way the program writes: reading and writing
+// it gives back its bytes, every key, line and token in place.
+TEST(MeetFileRoundTrip, TheFullFixtureComesBackByteForByte) {
+  TestWorld world;
+  const std::string bytes = readFileBytes(fixturePath("full_meet.vlm"));
+  readMeet(world.ctx, bytes, world.meet);
+  EXPECT_TRUE(world.prompter.prompts().empty());
+  EXPECT_EQ(writeMeet(world.ctx, world.meet), bytes);
+}
+
 TEST(MeetFileWriter, AnEmptyMeetIsParamAndEntrantHeaders) {
   TestWorld world;
   const std::string expected =
