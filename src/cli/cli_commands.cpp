@@ -7,6 +7,7 @@
 namespace velmora::cli {
 
 int runDd(const Args& args);
+int runGenerate(const Args& args);
 int runInfo(const Args& args);
 int runJudge(const Args& args);
 int runResave(const Args& args);
@@ -17,6 +18,10 @@ std::span<const Command> allCommands() {
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               runDd},
+      Command{"generate",
+              "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
+              "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",
+              runGenerate},
       Command{"info", "MEET.vlm",
               "Reads a meet file and prints its code, title, events and entrants.", runInfo},
       Command{"judge",
