@@ -1,0 +1,312 @@
+// velmora-bench: what the secretary waits for on a full-size meet (500
+// entrants, 15 events), measured against the floor of simply reading the
+// file's bytes and splitting them into lines.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/cp1252.h"
+#include "generator/meet_generator.h"
+#include "model/meet.h"
+#include "model/meet_file.h"
+#include "scoring/ranking.h"
+#include "scoring/run_score.h"
+
+namespace velmora {
+namespace {
+
+// Nothing in these operations may ask the user anything: a question would
+// mean the measured path is not the ordinary one.
+class FailingPrompter : public Prompter {
+ public:
+  Answer ask(const Prompt& prompt) override {
+    std::fprintf(stderr, "velmora-bench: unexpected message: %s\n",
+                 cp1252ToUtf8(prompt.text).c_str());
+    std::abort();
+  }
+  void setStatusText(std::string_view) override {}
+  void openProgressWindow(std::string_view) override {}
+  void setProgressPercent(int) override {}
+  void closeProgressWindow() override {}
+};
+
+constexpr std::uint64_t kSeed = 20210115;
+
+// The full-size meet, made once per process and kept on disk for the runs
+// that read a file.
+struct BenchWorld {
+  BenchWorld() : clock(makeLocalTime(2021, 1, 15)), ctx(prompter, clock) {
+    resetMeet(meet, ctx.settings);
+    GeneratorOptions options;
+    options.entrants = kMaxEntrants;
+    options.events = kMaxGeneratedEvents;
+    options.seed = kSeed;
+    if (!GenerateMeet(ctx, meet, options)) std::abort();
+    bytes = writeMeet(ctx, meet);
+    path = (std::filesystem::temp_directory_path() /
+            ("velmora-bench-" + std::to_string(::getpid()) + ".vlm"))
+               .string();
+    savePath = path + ".saved";
+    if (!saveMeetFile(ctx, meet, path)) std::abort();
+    // The meet the scoring benchmarks work on is the one a secretary opens.
+    resetMeet(opened, ctx.settings);
+    if (!loadMeetFile(ctx, path, opened)) std::abort();
+  }
+  ~BenchWorld() {
+    std::filesystem::remove(path);
+    std::filesystem::remove(savePath);
+  }
+
+  FailingPrompter prompter;
+  FixedClock clock;
+  ProgramContext ctx;
+  Meet meet;
+  Meet opened;
+  std::string bytes;
+  std::string path;
+  std::string savePath;
+};
+
+BenchWorld& world() {
+  static BenchWorld instance;
+  return instance;
+}
+
+void setBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(world().bytes.size()));
+}
+
+// The file's bytes, read as the meet reader gets them.
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::size_t>(in.tellg());
+  in.seekg(0, std::ios::beg);
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  return bytes;
+}
+
+// The floor: the file's bytes into memory, split into its lines.
+void BM_Floor(benchmark::State& state) {
+  const std::string& path = world().path;
+  for (auto _ : state) {
+    const std::string bytes = readBytes(path);
+    std::vector<std::string_view> lines;
+    std::string_view rest = bytes;
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+      lines.push_back(rest.substr(0, end));
+      rest.remove_prefix(end + 1);
+    }
+    if (!rest.empty()) lines.push_back(rest);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+
+// For comparison only: a text reader that copies every line into a string.
+void BM_FloorGetline(benchmark::State& state) {
+  const std::string& path = world().path;
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::size_t lines = 0;
+    while (std::getline(in, line)) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_FloorGetline)->Unit(benchmark::kMillisecond);
+
+// Lets go of a meet outside the timing: what is measured is the open, not the
+// freeing of the meet opened before.
+void release(benchmark::State& state, std::unique_ptr<Meet>& meet) {
+  state.PauseTiming();
+  meet.reset();
+  state.ResumeTiming();
+}
+
+// Open: the file read into a fresh meet, every event recalculated.
+void BM_Open(benchmark::State& state) {
+  BenchWorld& w = world();
+  for (auto _ : state) {
+    auto meet = std::make_unique<Meet>();
+    resetMeet(*meet, w.ctx.settings);
+    if (!loadMeetFile(w.ctx, w.path, *meet)) std::abort();
+    benchmark::DoNotOptimize(meet->entrants.data());
+    release(state, meet);
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+// The same from bytes already in memory.
+void BM_ReadMeet(benchmark::State& state) {
+  BenchWorld& w = world();
+  for (auto _ : state) {
+    auto meet = std::make_unique<Meet>();
+    resetMeet(*meet, w.ctx.settings);
+    readMeet(w.ctx, w.bytes, *meet);
+    benchmark::DoNotOptimize(meet->entrants.data());
+    release(state, meet);
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_ReadMeet)->Unit(benchmark::kMillisecond);
+
+void BM_SaveToMemory(benchmark::State& state) {
+  BenchWorld& w = world();
+  for (auto _ : state) {
+    std::string bytes = writeMeet(w.ctx, w.opened);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond);
+
+// The real save: a temporary file, flushed to disk, renamed over the old one.
+void BM_SaveToFile(benchmark::State& state) {
+  BenchWorld& w = world();
+  for (auto _ : state) {
+    if (!saveMeetFile(w.ctx, w.opened, w.savePath)) std::abort();
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+
+// The first entrant with a scored first run in event e.
+int scoredEntrant(const Meet& meet, int e) {
+  for (int i = 0; i < meet.entrantCount(); ++i) {
+    const RunScore* run = findRunScore(meet.entrant(i), e, 0);
+    if (meet.entrant(i).entered[e] && run && run->status == kStatusOk) return i;
+  }
+  std::abort();
+}
+
+SortRequest rankingOf(int e) {
+  SortRequest request;
+  request.event = e;
+  request.run = 0;
+  request.primary = kKeySex;
+  request.secondary = kKeyEventResult;
+  request.assignPlaces = true;
+  return request;
+}
+
+// What happens each time the scorer presses OK: the run is computed and its
+// event ranked again. Event 0 is the largest moguls event; event 10 is a
+// final, whose ranking ranks its qualifier first.
+void BM_StoreRun(benchmark::State& state) {
+  BenchWorld& w = world();
+  const int e = static_cast<int>(state.range(0));
+  Meet& meet = w.opened;
+  Entrant& entrant = meet.entrant(scoredEntrant(meet, e));
+  for (auto _ : state) {
+    ComputeRunScore(w.ctx, meet, entrant, e, 0);
+    std::vector<int> order = SortEntrants(w.ctx, meet, rankingOf(e));
+    benchmark::DoNotOptimize(order.data());
+  }
+}
+BENCHMARK(BM_StoreRun)
+    ->Arg(0)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// Ranking one event by sex, then result, with places.
+void BM_Rank(benchmark::State& state) {
+  BenchWorld& w = world();
+  const int e = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<int> order = SortEntrants(w.ctx, w.opened, rankingOf(e));
+    benchmark::DoNotOptimize(order.data());
+  }
+}
+BENCHMARK(BM_Rank)
+    ->Arg(0)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// Prints the usual table, then every benchmark's time as a multiple of the
+// floor.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      // With repetitions only the median counts; single runs count as they are.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      if (!median && medians_.count(name)) continue;
+      times_[name] = run.GetAdjustedRealTime() * unitSeconds(run.time_unit);
+      if (median) medians_[name] = true;
+      if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto floor = times_.find("BM_Floor");
+    if (floor == times_.end() || floor->second <= 0) return;
+    std::printf(
+        "\nRatios to the floor (%.3f ms: read the file's bytes and split them into lines)\n",
+        floor->second * 1e3);
+    for (const std::string& name : order_) {
+      std::printf("  %-22s %10.3f ms  %8.2f x floor\n", name.c_str(), times_[name] * 1e3,
+                  times_[name] / floor->second);
+    }
+    std::printf("Goals: open <= 10 x, save <= 5 x, store one run + re-rank under 1 ms.\n");
+  }
+
+ private:
+  static double unitSeconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond:
+        return 1e-9;
+      case benchmark::kMicrosecond:
+        return 1e-6;
+      case benchmark::kMillisecond:
+        return 1e-3;
+      default:
+        return 1.0;
+    }
+  }
+
+  std::map<std::string, double> times_;
+  std::map<std::string, bool> medians_;
+  std::vector<std::string> order_;
+};
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  velmora::world();  // made before any timing starts
+  velmora::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
