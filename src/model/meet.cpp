@@ -17,10 +17,12 @@ constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
 
 // The discipline an event gets when a file predates the discipline key.
 constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
-    kDiscAerials, kDiscAerials, kDiscDuals, kDiscMoguls, kDiscDuals, kDiscSlopestyle,
-    kDiscHalfPipe};
+    kDiscAerials, kDiscAerials,    kDiscDuals,   kDiscMoguls,
+    kDiscDuals,   kDiscSlopestyle, kDiscHalfPipe};
 
-bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
+bool validRuleSet(int ruleSet) {
+  return ruleSet >= 0 && ruleSet < kRuleSetCount;
+}
 
 }  // namespace
 
@@ -122,7 +124,9 @@ char repeatCharacter(int earlier) {
 
 // --- the meet -------------------------------------------------------------------
 
-void resetEvent(Event& event) { event = Event{}; }
+void resetEvent(Event& event) {
+  event = Event{};
+}
 
 void setMeetCode(Meet& meet, int code) {
   if (code < 0 || code >= kMeetCodeCount) code = kCodeDIV;
@@ -189,8 +193,8 @@ void recomputeEventCodes(Meet& meet) {
 }
 
 int findEventByCode(const Meet& meet, std::string_view code) {
-  const std::string wanted = upper1252(code);
   if (meet.merging) {
+    const std::string wanted = upper1252(code);
     // Codes of the other file name its events; the merge map says where they go.
     const auto& incoming = meet.mergeIncomingCodes;
     for (std::size_t i = 0; i < incoming.size() && i < meet.mergeMap.size(); ++i) {
@@ -198,8 +202,16 @@ int findEventByCode(const Meet& meet, std::string_view code) {
     }
     return -1;
   }
+  // Every run line asks: compared in place rather than through an upper-cased copy.
+  auto sameCode = [code](const std::string& eventCode) {
+    if (eventCode.size() != code.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      if (toUpper1252(code[i]) != eventCode[i]) return false;
+    }
+    return true;
+  };
   for (int e = 0; e < meet.eventCount; ++e) {
-    if (meet.events[e].code == wanted) return e;
+    if (sameCode(meet.events[e].code)) return e;
   }
   return -1;
 }
@@ -230,7 +242,9 @@ bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view u
 // --- score records --------------------------------------------------------------
 
 namespace {
-bool inGrid(int e, int r) { return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots; }
+bool inGrid(int e, int r) {
+  return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots;
+}
 }  // namespace
 
 RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r) {
@@ -323,8 +337,12 @@ void addFront(std::vector<std::string>& list, const std::string& item) {
 }
 }  // namespace
 
-void addLocation(Meet& meet, const std::string& location) { addFront(meet.locationList, location); }
+void addLocation(Meet& meet, const std::string& location) {
+  addFront(meet.locationList, location);
+}
 
-void addOfficial(Meet& meet, const std::string& name) { addFront(meet.officialsList, name); }
+void addOfficial(Meet& meet, const std::string& name) {
+  addFront(meet.officialsList, name);
+}
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/cp1252.h"
+#include "scoring/decimal_text.h"
 
 namespace velmora {
 
@@ -78,6 +79,8 @@ KeyLine splitKeyLine(std::string_view line, int indexDigits) {
 
 std::vector<std::string_view> splitTokens(std::string_view value) {
   std::vector<std::string_view> tokens;
+  // A score line holds a dozen tokens: one allocation instead of a growth.
+  tokens.reserve(16);
   std::size_t i = 0;
   while (i < value.size()) {
     while (i < value.size() && (value[i] == ' ' || value[i] == '\n' || value[i] == '\r')) ++i;
@@ -155,6 +158,29 @@ double parseDouble(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (i < text.size() && text[i] == '+') ++i;
+  // Most numbers of a meet file are short decimals (marks in hundredths, the
+  // "0.0" of a missing judge): those are read directly, exactly as from_chars
+  // reads them.
+  {
+    const bool negative = i < text.size() && text[i] == '-';
+    const std::string_view number = text.substr(negative ? i + 1 : i);
+    bool digit = false;
+    int points = 0;
+    bool plain = true;
+    for (char c : number) {
+      if (isAsciiDigit(c)) {
+        digit = true;
+      } else if (c == '.') {
+        ++points;
+      } else {
+        plain = false;
+        break;
+      }
+    }
+    plain = plain && digit && points <= 1;
+    double value = 0.0;
+    if (plain && shortDecimalValue(number, value)) return negative ? -value : value;
+  }
   double value = 0.0;
   const char* first = text.data() + i;
   const auto result = std::from_chars(first, text.data() + text.size(), value);

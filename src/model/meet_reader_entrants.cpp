@@ -19,7 +19,9 @@ namespace {
 // run and attribute): beyond this the file is not a meet.
 constexpr int kMaxEntrantLines = kMaxEntrants * (1 + kMaxEvents * (6 + kRunSlots));
 
-bool idMissing(std::string_view id) { return id.empty() || id == "?" || id == "9999999"; }
+bool idMissing(std::string_view id) {
+  return id.empty() || id == "?" || id == "9999999";
+}
 
 std::string_view token(const std::vector<std::string_view>& tokens, std::size_t i,
                        std::string_view defaultValue) {
@@ -53,6 +55,7 @@ struct DuplicateFind {
   bool name = false;
 };
 
+// Every entrant that matches in any way; the first of them is named.
 DuplicateFind findDuplicate(const Meet& meet, const NameFields& f) {
   DuplicateFind found;
   const bool haveId = !idMissing(f.id);
@@ -70,7 +73,42 @@ DuplicateFind findDuplicate(const Meet& meet, const NameFields& f) {
   return found;
 }
 
+// The same answer from the keys of the entrants.
+DuplicateFind findDuplicate(const Meet& meet, EntrantKeys& keys, const NameFields& f) {
+  const bool haveId = !idMissing(f.id);
+  const EntrantKeys::Found at = keys.find(meet, f.name, haveId ? f.id : std::string_view(),
+                                          haveId ? std::string_view(f.fis) : std::string_view());
+  DuplicateFind found;
+  found.name = at.name >= 0;
+  found.id = at.id >= 0;
+  found.fis = at.fis >= 0;
+  for (int index : {at.name, at.id, at.fis}) {
+    if (index >= 0 && (found.index < 0 || index < found.index)) found.index = index;
+  }
+  return found;
+}
+
 }  // namespace
+
+EntrantKeys::Found EntrantKeys::find(const Meet& meet, std::string_view name, std::string_view id,
+                                     std::string_view fis) {
+  for (; known_ < meet.entrantCount(); ++known_) add(meet.entrant(known_), known_);
+  auto first = [](const std::unordered_map<std::string, int>& map, std::string_view key) {
+    const auto it = map.find(std::string(key));
+    return it == map.end() ? -1 : it->second;
+  };
+  Found found;
+  found.name = first(names_, name);
+  if (!id.empty()) found.id = first(ids_, id);
+  if (!fis.empty()) found.fis = first(fisCodes_, fis);
+  return found;
+}
+
+void EntrantKeys::add(const Entrant& entrant, int index) {
+  names_.emplace(entrant.name, index);
+  ids_.emplace(entrant.nationalId, index);
+  fisCodes_.emplace(entrant.fisCode, index);
+}
 
 Flow MeetReader::readEntrants(std::string& line) {
   current_ = -1;
@@ -190,9 +228,9 @@ Flow MeetReader::nameLine(const std::string& value) {
   f.location = normalizeLocation(underscoresToBlanks(place));
 
   const std::string_view bibToken = token(tokens, 4, "0");
-  const bool bibOk = bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(), [](char c) {
-                       return isAsciiDigit(c) || c == '?';
-                     });
+  const bool bibOk =
+      bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(),
+                                         [](char c) { return isAsciiDigit(c) || c == '?'; });
   if (bibOk) {
     f.bib = parseInt(bibToken);
   } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalBib), f.name.c_str()),
@@ -241,7 +279,8 @@ Flow MeetReader::nameLine(const std::string& value) {
   }
   f.id = id;
 
-  const DuplicateFind dup = findDuplicate(meet_, f);
+  const DuplicateFind dup =
+      meet_.merging ? findDuplicate(meet_, f) : findDuplicate(meet_, keys_, f);
   int target = -1;
   if (dup.index >= 0 && meet_.merging) {
     target = dup.index;
@@ -325,16 +364,14 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
     std::string code(1, codes[i]);
     if (i + 1 < codes.size()) {
       const char next = codes[i + 1];
-      const bool belongs =
-          version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
+      const bool belongs = version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
       if (belongs) code += next;
     }
     const int e = findEventByCode(meet_, code);
     if (e >= 0) {
       entrant.entered[e] = true;
-    } else if (!meet_.merging &&
-               ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
-                        Buttons::OkCancel) != Answer::Ok) {
+    } else if (!meet_.merging && ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
+                                          Buttons::OkCancel) != Answer::Ok) {
       return Flow::End;
     }
   }

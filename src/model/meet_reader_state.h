@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/meet_file.h"
 #include "model/meet_file_text.h"
@@ -24,6 +25,30 @@ enum class Flow {
   Next,        // the line buffer holds the next line to dispatch
   End,         // reading ends; the final steps still run
   StopAtOnce,  // reading ends without the final steps
+};
+
+// The names, identifiers and FIS codes of the meet's entrants, each with the
+// first entrant that holds it, so that the duplicate check of a Name line need
+// not walk the whole list. Valid while the reader alone adds entrants: a merge
+// changes entrants that exist and checks them one by one instead.
+class EntrantKeys {
+ public:
+  struct Found {
+    int name = -1;
+    int id = -1;
+    int fis = -1;
+  };
+  // Entrants added to the meet since the last call are taken in first. An
+  // empty id or FIS code is not looked up.
+  Found find(const Meet& meet, std::string_view name, std::string_view id, std::string_view fis);
+
+ private:
+  void add(const Entrant& entrant, int index);
+
+  std::unordered_map<std::string, int> names_;
+  std::unordered_map<std::string, int> ids_;
+  std::unordered_map<std::string, int> fisCodes_;
+  int known_ = 0;  // entrants [0, known_) are in the maps
 };
 
 class MeetReader {
@@ -72,6 +97,7 @@ class MeetReader {
   // whether the lines up to the next Name line are to be ignored.
   int current_ = -1;
   bool skipping_ = false;
+  EntrantKeys keys_;
 };
 
 }  // namespace velmora

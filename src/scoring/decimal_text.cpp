@@ -12,7 +12,28 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
+
+bool shortDecimalValue(std::string_view digits, double& value) {
+  long long whole = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (char c : digits) {
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (++count > 15) return false;
+    whole = whole * 10 + (c - '0');
+    if (point) ++decimals;
+  }
+  value = static_cast<double>(whole) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+  return true;
+}
 
 double readDecimal(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
@@ -32,6 +53,7 @@ double readDecimal(std::string_view text, std::size_t& pos) {
   }
   if (!anyDigit) return 0;
   double value = 0;
+  if (shortDecimalValue(text.substr(start, pos - start), value)) return value;
   const char* first = text.data() + start;
   const auto [end, error] =
       std::from_chars(first, text.data() + pos, value, std::chars_format::fixed);

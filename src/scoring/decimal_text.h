@@ -14,6 +14,12 @@ namespace velmora {
 // large for a double read as the largest double, so sums stay comparable.
 double readDecimal(std::string_view text, std::size_t& pos);
 
+// The value of `digits` (ASCII digits with at most one point, at least one
+// digit) when it has at most 15 digits: then the digits and the power of ten
+// are exact doubles and one division rounds as from_chars does. False for
+// longer numbers, which need the full conversion.
+bool shortDecimalValue(std::string_view digits, double& value);
+
 // The value with a fixed number of decimals, rounded as printf's "%.Nf" in the
 // C locale rounds.
 std::string formatFixed(double value, int decimals);

@@ -166,7 +166,9 @@ std::string NormalizeEntry(std::string_view entry, const Event& event) {
 }
 
 double EvaluateTerms(std::string_view text) {
-  const std::string terms = withoutBlanks(text);
+  const bool blanks = text.find(' ') != std::string_view::npos;
+  const std::string copy = blanks ? withoutBlanks(text) : std::string();
+  const std::string_view terms = blanks ? std::string_view(copy) : text;
   std::size_t pos = 0;
   bool negative = false;
   if (pos < terms.size() && isSign(terms[pos])) negative = terms[pos++] == '-';

@@ -15,6 +15,7 @@
 //   makes one rewrite cost the number of blocks, not the number of signs.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,9 +186,47 @@ class Reducer {
   long rewrites_ = 0;              // one sign rewrite follows every reduced group
 };
 
+// Every `from` replaced by `to`, left to right, as the rule's rewrite does.
+void replaceEvery(std::string& text, std::string_view from, std::string_view to) {
+  std::size_t hit = text.find(from);
+  if (hit == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  for (; hit != std::string::npos; hit = text.find(from, pos)) {
+    out.append(text, pos, hit - pos);
+    out += to;
+    pos = hit + from.size();
+  }
+  out.append(text, pos);
+  text = std::move(out);
+}
+
+// One group with nothing nested in it, the usual moguls mark ("3.4+(-.1-.4)"):
+// the rule done as it is stated, which for one group is also linear. Empty
+// when the text has another shape.
+std::optional<std::string> reduceOneGroup(std::string_view text) {
+  const std::size_t close = text.find(')');
+  if (close == std::string_view::npos || text.find(')', close + 1) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::size_t open = text.rfind('(', close);
+  if (open == std::string_view::npos || text.find('(') != open) return std::nullopt;
+  std::string out(text.substr(0, open));
+  out += formatFixed(EvaluateTerms(text.substr(open + 1, close - open - 1)), 1);
+  out += text.substr(close + 1);
+  replaceEvery(out, "+-", "-");
+  replaceEvery(out, "--", "+");
+  return out;
+}
+
 }  // namespace
 
 std::string ReduceParentheses(ProgramContext& ctx, std::string_view normalized) {
+  // Without a ')' no group is reduced and no sign rewritten: the text stands.
+  // Most formulas (an aerial judge's three parts) are such.
+  if (normalized.find(')') == std::string_view::npos) return std::string(normalized);
+  if (auto reduced = reduceOneGroup(normalized)) return std::move(*reduced);
   Reducer reducer(normalized);
   for (std::size_t pos = 0; pos < normalized.size();) {
     if (reducer.takePiece(pos)) continue;

@@ -5,7 +5,9 @@
 #include <span>
 
 #include "core/context.h"
+#include "model/jump_names.h"
 #include "model/meet.h"
+#include "scoring/decimal_text.h"
 #include "scoring/event_kinds.h"
 #include "scoring/jump_dd.h"
 #include "scoring/moguls.h"
@@ -41,7 +43,9 @@ double parseTerm(std::string_view term) {
   }
   if (!digit) return 0;
   double value = 0;
-  std::from_chars(term.data() + start, term.data() + i, value);
+  if (!shortDecimalValue(term.substr(start, i - start), value)) {
+    std::from_chars(term.data() + start, term.data() + i, value);
+  }
   return negative ? -value : value;
 }
 
@@ -52,18 +56,28 @@ double weighted(double value, double weight) {
 
 }  // namespace
 
-std::vector<double> SignedTerms(const std::string& reduced) {
-  std::vector<double> terms;
-  if (reduced.empty()) return terms;
-  const std::string_view text(reduced);
+namespace {
+
+// Calls `take` with each signed term of a reduced formula, in order: a term
+// starts at every plus or minus that is not the first character.
+template <typename Take>
+void forEachSignedTerm(std::string_view text, Take take) {
+  if (text.empty()) return;
   std::size_t start = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (text[i] == '+' || text[i] == '-') {
-      terms.push_back(parseTerm(text.substr(start, i - start)));
+      take(parseTerm(text.substr(start, i - start)));
       start = i;
     }
   }
-  terms.push_back(parseTerm(text.substr(start)));
+  take(parseTerm(text.substr(start)));
+}
+
+}  // namespace
+
+std::vector<double> SignedTerms(const std::string& reduced) {
+  std::vector<double> terms;
+  forEachSignedTerm(reduced, [&](double term) { terms.push_back(term); });
   return terms;
 }
 
@@ -84,21 +98,30 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
   const bool trim = (aerials || event.ruleSet == kMoguls) && count > 3;
   const int divisor = trim ? 3 : count;
 
-  std::array<std::vector<double>, kMaxJudges> terms;
+  // Only the first kComponentSlots terms of a judge take part: later ones
+  // would be components beyond the slots.
+  std::array<std::array<double, kComponentSlots>, kMaxJudges> terms{};
+  std::array<std::size_t, kMaxJudges> termCount{};
   std::size_t components = 1;
   for (int j = 0; j < count; ++j) {
     const std::string& formula = run.typedTextNormal[j];
-    terms[j] = formula.empty() ? std::vector<double>{run.judge[j]} : SignedTerms(formula);
-    components = std::max(components, terms[j].size());
+    if (formula.empty()) {
+      terms[j][0] = run.judge[j];
+      termCount[j] = 1;
+    } else {
+      forEachSignedTerm(formula, [&](double term) {
+        if (termCount[j] < kComponentSlots) terms[j][termCount[j]++] = term;
+      });
+    }
+    components = std::max(components, termCount[j]);
   }
-  components = std::min<std::size_t>(components, kComponentSlots);
 
   double total = 0;
   for (std::size_t k = 0; k < components; ++k) {
     std::array<double, kMaxJudges> values{};
     double sum = 0;
     for (int j = 0; j < count; ++j) {
-      values[j] = k < terms[j].size() ? terms[j][k] : 0;
+      values[j] = k < termCount[j] ? terms[j][k] : 0;
       sum += values[j];
     }
     if (trim) {
@@ -164,8 +187,31 @@ Components panelComponents(const Event& event, const RunScore& run) {
   }
 }
 
+// The DD of a jump held at a jump-name index in event e; a failing code is
+// reported (naming the skier while a whole event is recomputed) and gives 0.
+// While a whole event is recomputed `known` keeps the DDs of codes that read,
+// by index: the event's modes and the table's entries do not change meanwhile.
+int jumpDD(ProgramContext& ctx, const Meet& meet, const Entrant& entrant, int e, int jumpIndex,
+           bool wholeEvent, std::vector<int>* known) {
+  const auto slot = static_cast<std::size_t>(jumpIndex);
+  if (known && slot < known->size() && (*known)[slot] >= 0) return (*known)[slot];
+  const Event& event = meet.events[e];
+  const DDResult result =
+      EvaluateJumpCode(jumpNameAt(meet, jumpIndex), jumpModesFor(meet, event), 'M');
+  if (result.failed()) {
+    // Evaluated again where it is reported, with the skier's name.
+    const std::string naming = wholeEvent ? entrant.name + ": " + event.title : std::string();
+    return DDOfJumpIndex(ctx, meet, e, jumpIndex, naming);
+  }
+  if (known) {
+    if (known->size() <= slot) known->resize(slot + 1, -1);
+    (*known)[slot] = result.dd;
+  }
+  return result.dd;
+}
+
 void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, RunScore& run,
-                bool wholeEvent) {
+                bool wholeEvent, std::vector<int>* knownDDs = nullptr) {
   Event& event = meet.events[e];
   if (event.ruleSet == kMoguls) {
     SetMogulAirJudgeValues(event, run);
@@ -189,8 +235,7 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
       int dd = 0;
       if (hasJump) {
         const int jumpIndex = static_cast<int>(run.runValue);
-        const std::string naming = wholeEvent ? entrant.name + ": " + event.title : std::string();
-        dd = DDOfJumpIndex(ctx, meet, e, jumpIndex, naming);
+        dd = jumpDD(ctx, meet, entrant, e, jumpIndex, wholeEvent, knownDDs);
       }
       extra = dd / 1000.0;
       points = AerialRunPoints(dd, total);
@@ -224,22 +269,28 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
   }
 }
 
+// A skier who reached only the qualifier keeps the qualifier order, below
+// every real result here.
+bool carriesQualifierResult(const Meet& meet, const Entrant& entrant, int e) {
+  const int q = QualifierOf(meet, e);
+  return q >= 0 && !entrant.entered[e] && entrant.entered[q] && !RunInPhases(meet.events[e]);
+}
+
+void carryQualifierResult(const Meet& meet, Entrant& entrant, int e) {
+  const int q = QualifierOf(meet, e);
+  entrant.eventScore[e] = (meet.events[e].ruleSet == kDuals ? 0.0 : -1.0) +
+                          entrant.eventScore[q] / 10000 - entrant.eventRank[q] / 100000000.0;
+}
+
 }  // namespace
 
 void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
                      bool wholeEvent) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
-  const Event& event = meet.events[e];
-
-  // A skier who reached only the qualifier keeps the qualifier order, below
-  // every real result here.
-  const int q = QualifierOf(meet, e);
-  if (q >= 0 && !entrant.entered[e] && entrant.entered[q] && !RunInPhases(event)) {
-    entrant.eventScore[e] = (event.ruleSet == kDuals ? 0.0 : -1.0) + entrant.eventScore[q] / 10000 -
-                            entrant.eventRank[q] / 100000000.0;
+  if (carriesQualifierResult(meet, entrant, e)) {
+    carryQualifierResult(meet, entrant, e);
     return;
   }
-
   if (RunScore* run = findRunScore(entrant, e, r))
     computeRun(ctx, meet, entrant, e, *run, wholeEvent);
   ComputeEventResult(meet, entrant, e, r);
@@ -254,7 +305,25 @@ void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
   meet.events[e].longestJumpCode = 0;
   const int runs = runsAllowed(meet, e);
-  for (int r = 0; r < runs; ++r) RecomputeEventRun(ctx, meet, e, r);
+  // Run by run, as the runs were entered; then each skier's result once. A
+  // result depends only on the skier's runs and on the run just computed, so
+  // computing it after the last run gives what run-by-run computing ends with,
+  // without reading every run slot again after each run.
+  std::vector<int> knownDDs;
+  for (int r = 0; r < runs; ++r) {
+    for (auto& entrant : meet.entrants) {
+      if (carriesQualifierResult(meet, *entrant, e)) continue;
+      if (RunScore* run = findRunScore(*entrant, e, r))
+        computeRun(ctx, meet, *entrant, e, *run, true, &knownDDs);
+    }
+  }
+  for (auto& entrant : meet.entrants) {
+    if (carriesQualifierResult(meet, *entrant, e)) {
+      carryQualifierResult(meet, *entrant, e);
+    } else {
+      ComputeEventResult(meet, *entrant, e, runs - 1);
+    }
+  }
 }
 
 void RecomputeAll(ProgramContext& ctx, Meet& meet) {
