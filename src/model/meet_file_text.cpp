@@ -116,18 +116,14 @@ std::vector<std::string_view> splitList(std::string_view value) {
 // --- writing ----------------------------------------------------------------------
 
 void appendWrittenLine(std::string& out, std::string_view key, std::string_view value) {
-  std::string line;
-  line.reserve(key.size() + 1 + value.size());
-  line.append(key);
-  line += '=';
-  line.append(value);
-  std::string_view rest = line;
-  while (rest.size() > kWrittenLineChars) {
-    out.append(rest.substr(0, kWrittenLineChars));
-    out += "\\\r\n";
-    rest.remove_prefix(kWrittenLineChars);
+  const std::size_t start = out.size();
+  out.append(key);
+  out += '=';
+  out.append(value);
+  // A continuation after every 60 characters that are followed by more.
+  for (std::size_t at = start + kWrittenLineChars; at < out.size(); at += kWrittenLineChars + 3) {
+    out.insert(at, "\\\r\n");
   }
-  out.append(rest);
   out += "\r\n";
 }
 

@@ -87,7 +87,8 @@ class Writer {
       put("EventName", codes);
     }
     std::string lastBibs;
-    for (int bib : meet_.lastBib) lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
+    for (int bib : meet_.lastBib)
+      lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
     put("LastBib", lastBibs);
     if (meet_.eventCount > 0) {
       std::string costs;
@@ -184,8 +185,8 @@ class Writer {
     if (events.empty()) events = "0";
 
     std::string line = encodeToken(en.name) + ' ' + encodeToken(location) + ' ' +
-                       encodeToken(group) + ' ' + encodeToken(id) + ' ' +
-                       std::to_string(en.bib) + ' ' + encodeToken(events);
+                       encodeToken(group) + ' ' + encodeToken(id) + ' ' + std::to_string(en.bib) +
+                       ' ' + encodeToken(events);
     if (en.totalPaid >= 1) {
       line += ' ' + std::to_string(en.totalCost) + ' ' + std::to_string(en.totalPaid);
     } else if (en.totalCost >= 1) {
@@ -199,18 +200,25 @@ class Writer {
     const std::string& code = ev.code;
     const int n = runsAllowed(meet_, e);
 
-    std::string order;
-    std::size_t keep = 0;
+    // Most entrants have no run in most events: the text is built only when
+    // there is an order to write, up to the last run that has one.
+    int lastOrder = -1;
     bool anyOrder = false;
     for (int r = 0; r < n; ++r) {
       const RunScore* run = findRunScore(en, e, r);
       const int value = run ? run->runOrder : 0;
-      if (r > 0) order += ' ';
-      order += std::to_string(value);
-      if (value != 0) keep = order.size();
+      if (value != 0) lastOrder = r;
       anyOrder |= value > 0;
     }
-    if (anyOrder) put("Order/" + code, order.substr(0, keep));
+    if (anyOrder) {
+      std::string order;
+      for (int r = 0; r <= lastOrder; ++r) {
+        const RunScore* run = findRunScore(en, e, r);
+        if (r > 0) order += ' ';
+        order += std::to_string(run ? run->runOrder : 0);
+      }
+      put("Order/" + code, order);
+    }
 
     if (ev.ruleSet == kDuals || ev.discipline == kDiscKnockout) {
       std::string courses;
@@ -229,7 +237,7 @@ class Writer {
       put("BibEv/" + code, std::to_string(en.eventBib[e]));
     }
     if (en.seed[e] > 0) put("Seed/" + code, std::to_string(en.seed[e]));
-    put("DSQReason/" + code, en.dsqReason[e]);
+    if (!en.dsqReason[e].empty()) put("DSQReason/" + code, en.dsqReason[e]);
   }
 
   void writeRuns(const Entrant& en, int e) {
@@ -259,6 +267,8 @@ class Writer {
 
 }  // namespace
 
-std::string writeMeet(ProgramContext& ctx, const Meet& meet) { return Writer(ctx, meet).run(); }
+std::string writeMeet(ProgramContext& ctx, const Meet& meet) {
+  return Writer(ctx, meet).run();
+}
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "model/score_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/context.h"
@@ -15,25 +16,42 @@ namespace {
 constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
 
 // Judge values are kept in hundredths in the file, feature sums as they are.
-int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
+int judgeScale(const Event& event) {
+  return event.ruleSet == kFeatures ? 1 : 100;
+}
+
+// Numbers are appended in place: a full meet writes some forty thousand.
+void appendNumber(std::string& out, long long value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 
 // Truncation toward zero of a value read from a file, which may be anything.
-std::string truncatedText(double x) {
+void appendTruncated(std::string& out, double x) {
   constexpr double kLimit = 1e15;
-  if (std::isnan(x)) return "0";
-  return std::to_string(static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
+  if (std::isnan(x)) {
+    out += '0';
+    return;
+  }
+  appendNumber(out, static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
 }
 
-std::string judgeToken(const Event& event, const RunScore& run, int j) {
-  if (!run.typedText[j].empty()) return "=" + run.typedText[j];
+void appendJudgeToken(std::string& out, const Event& event, const RunScore& run, int j) {
+  if (!run.typedText[j].empty()) {
+    out += '=';
+    out += run.typedText[j];
+    return;
+  }
   const double value = run.judge[j];
-  if (value < 0) return truncatedText(value - 0.0001);
-  return truncatedText(value * judgeScale(event) + 0.0001);
+  appendTruncated(out, value < 0 ? value - 0.0001 : value * judgeScale(event) + 0.0001);
 }
 
-std::string jumpRecordText(const std::array<int, 4>& record) {
-  return std::to_string(record[0]) + "/" + std::to_string(record[1]) + "/" +
-         std::to_string(record[2]) + "/" + std::to_string(record[3]);
+void appendJumpRecord(std::string& out, const std::array<int, 4>& record) {
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (i > 0) out += '/';
+    appendNumber(out, record[i]);
+  }
 }
 
 std::array<int, 4> parseJumpRecord(std::string_view text) {
@@ -41,8 +59,8 @@ std::array<int, 4> parseJumpRecord(std::string_view text) {
   std::size_t i = 0;
   for (int& value : record) {
     const std::size_t slash = text.find('/', i);
-    value = parseInt(text.substr(i, slash == std::string_view::npos ? std::string_view::npos
-                                                                      : slash - i));
+    value = parseInt(
+        text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i));
     if (slash == std::string_view::npos) break;
     i = slash + 1;
   }
@@ -78,10 +96,14 @@ void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>
 
 bool runValuePresent(int kind, const RunScore& run) {
   switch (kind) {
-    case kAerials: return run.runValue >= 1;
-    case kMoguls: return run.runValue >= 0.01;
-    case kDuals: return run.course == kCourseBlue;
-    default: return false;
+    case kAerials:
+      return run.runValue >= 1;
+    case kMoguls:
+      return run.runValue >= 0.01;
+    case kDuals:
+      return run.course == kCourseBlue;
+    default:
+      return false;
   }
 }
 
@@ -128,29 +150,41 @@ std::string formatScoreLine(const Event& event, int bib, const RunScore& run) {
   }
   if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return {};
 
-  std::string line = std::to_string(bib) + ' ';
+  std::string line;
+  line.reserve(96);
+  appendNumber(line, bib);
+  line += ' ';
   if (run.runValue < 0 && kind != kDuals) {
     line += '?';
   } else if (kind == kAerials) {
     line += encodeToken(run.jumpCode);
   } else if (kind == kMoguls) {
-    line += truncatedText(run.runValue * 100 + 0.0001);
+    appendTruncated(line, run.runValue * 100 + 0.0001);
   } else if (kind == kDuals) {
     line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
   } else {
     line += '0';
   }
   if (run.status < 0 && !statusText(run.status).empty()) {
-    line += " [" + std::string(statusText(run.status)) + "]";
+    line += " [";
+    line += statusText(run.status);
+    line += ']';
   }
-  for (int j = 0; j <= lastJudge; ++j) line += ' ' + judgeToken(event, run, j);
+  for (int j = 0; j <= lastJudge; ++j) {
+    line += ' ';
+    appendJudgeToken(line, event, run, j);
+  }
 
   if (kind == kMoguls) {
     const bool anyRecord = run.airStats1 != std::array<int, 4>{} ||
                            run.airStats2 != std::array<int, 4>{} || !run.jumpCode.empty();
     if (anyRecord) {
-      line += ";ma= " + jumpRecordText(run.airStats1) + ' ' + jumpRecordText(run.airStats2) + ' ' +
-              run.jumpCode;
+      line += ";ma= ";
+      appendJumpRecord(line, run.airStats1);
+      line += ' ';
+      appendJumpRecord(line, run.airStats2);
+      line += ' ';
+      line += run.jumpCode;
     }
   } else if (event.ruleSet == kFeatures && event.featureCount != 1) {
     bool anyFeature = false;
@@ -234,8 +268,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     run.jumpCode.clear();
     if (mogulPart) {
       const std::size_t eq = part.find('=');
-      const auto mogulTokens =
-          splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+      const auto mogulTokens = splitTokens(
+          eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
       if (mogulTokens.size() > 0) run.airStats1 = parseJumpRecord(mogulTokens[0]);
       if (mogulTokens.size() > 1) run.airStats2 = parseJumpRecord(mogulTokens[1]);
       if (mogulTokens.size() > 2) run.jumpCode.assign(mogulTokens[2]);
@@ -243,8 +277,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   }
   if (!part.empty() && !mogulPart) {
     const std::size_t eq = part.find('=');
-    const auto featureTokens =
-        splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+    const auto featureTokens = splitTokens(
+        eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
     for (int j = 0; j < kMaxJudges; ++j) {
       if (static_cast<std::size_t>(j) < featureTokens.size()) {
         parseFeatures(featureTokens[static_cast<std::size_t>(j)], run.features[j]);
