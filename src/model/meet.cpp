@@ -17,12 +17,10 @@ constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
 
 // The discipline an event gets when a file predates the discipline key.
 constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
-    kDiscAerials, kDiscAerials,    kDiscDuals,   kDiscMoguls,
-    kDiscDuals,   kDiscSlopestyle, kDiscHalfPipe};
+    kDiscAerials, kDiscAerials, kDiscDuals, kDiscMoguls, kDiscDuals, kDiscSlopestyle,
+    kDiscHalfPipe};
 
-bool validRuleSet(int ruleSet) {
-  return ruleSet >= 0 && ruleSet < kRuleSetCount;
-}
+bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
 
 }  // namespace
 
@@ -124,9 +122,7 @@ char repeatCharacter(int earlier) {
 
 // --- the meet -------------------------------------------------------------------
 
-void resetEvent(Event& event) {
-  event = Event{};
-}
+void resetEvent(Event& event) { event = Event{}; }
 
 void setMeetCode(Meet& meet, int code) {
   if (code < 0 || code >= kMeetCodeCount) code = kCodeDIV;
@@ -242,9 +238,7 @@ bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view u
 // --- score records --------------------------------------------------------------
 
 namespace {
-bool inGrid(int e, int r) {
-  return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots;
-}
+bool inGrid(int e, int r) { return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots; }
 }  // namespace
 
 RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r) {
@@ -337,12 +331,8 @@ void addFront(std::vector<std::string>& list, const std::string& item) {
 }
 }  // namespace
 
-void addLocation(Meet& meet, const std::string& location) {
-  addFront(meet.locationList, location);
-}
+void addLocation(Meet& meet, const std::string& location) { addFront(meet.locationList, location); }
 
-void addOfficial(Meet& meet, const std::string& name) {
-  addFront(meet.officialsList, name);
-}
+void addOfficial(Meet& meet, const std::string& name) { addFront(meet.officialsList, name); }
 
 }  // namespace velmora

@@ -87,8 +87,7 @@ class Writer {
       put("EventName", codes);
     }
     std::string lastBibs;
-    for (int bib : meet_.lastBib)
-      lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
+    for (int bib : meet_.lastBib) lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
     put("LastBib", lastBibs);
     if (meet_.eventCount > 0) {
       std::string costs;
@@ -185,8 +184,8 @@ class Writer {
     if (events.empty()) events = "0";
 
     std::string line = encodeToken(en.name) + ' ' + encodeToken(location) + ' ' +
-                       encodeToken(group) + ' ' + encodeToken(id) + ' ' + std::to_string(en.bib) +
-                       ' ' + encodeToken(events);
+                       encodeToken(group) + ' ' + encodeToken(id) + ' ' +
+                       std::to_string(en.bib) + ' ' + encodeToken(events);
     if (en.totalPaid >= 1) {
       line += ' ' + std::to_string(en.totalCost) + ' ' + std::to_string(en.totalPaid);
     } else if (en.totalCost >= 1) {
@@ -267,8 +266,6 @@ class Writer {
 
 }  // namespace
 
-std::string writeMeet(ProgramContext& ctx, const Meet& meet) {
-  return Writer(ctx, meet).run();
-}
+std::string writeMeet(ProgramContext& ctx, const Meet& meet) { return Writer(ctx, meet).run(); }
 
 }  // namespace velmora

@@ -16,9 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
 
 // Judge values are kept in hundredths in the file, feature sums as they are.
-int judgeScale(const Event& event) {
-  return event.ruleSet == kFeatures ? 1 : 100;
-}
+int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
 
 // Numbers are appended in place: a full meet writes some forty thousand.
 void appendNumber(std::string& out, long long value) {
@@ -59,8 +57,8 @@ std::array<int, 4> parseJumpRecord(std::string_view text) {
   std::size_t i = 0;
   for (int& value : record) {
     const std::size_t slash = text.find('/', i);
-    value = parseInt(
-        text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i));
+    value = parseInt(text.substr(i, slash == std::string_view::npos ? std::string_view::npos
+                                                                      : slash - i));
     if (slash == std::string_view::npos) break;
     i = slash + 1;
   }
@@ -96,14 +94,10 @@ void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>
 
 bool runValuePresent(int kind, const RunScore& run) {
   switch (kind) {
-    case kAerials:
-      return run.runValue >= 1;
-    case kMoguls:
-      return run.runValue >= 0.01;
-    case kDuals:
-      return run.course == kCourseBlue;
-    default:
-      return false;
+    case kAerials: return run.runValue >= 1;
+    case kMoguls: return run.runValue >= 0.01;
+    case kDuals: return run.course == kCourseBlue;
+    default: return false;
   }
 }
 
@@ -268,8 +262,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     run.jumpCode.clear();
     if (mogulPart) {
       const std::size_t eq = part.find('=');
-      const auto mogulTokens = splitTokens(
-          eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+      const auto mogulTokens =
+          splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
       if (mogulTokens.size() > 0) run.airStats1 = parseJumpRecord(mogulTokens[0]);
       if (mogulTokens.size() > 1) run.airStats2 = parseJumpRecord(mogulTokens[1]);
       if (mogulTokens.size() > 2) run.jumpCode.assign(mogulTokens[2]);
@@ -277,8 +271,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   }
   if (!part.empty() && !mogulPart) {
     const std::size_t eq = part.find('=');
-    const auto featureTokens = splitTokens(
-        eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+    const auto featureTokens =
+        splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
     for (int j = 0; j < kMaxJudges; ++j) {
       if (static_cast<std::size_t>(j) < featureTokens.size()) {
         parseFeatures(featureTokens[static_cast<std::size_t>(j)], run.features[j]);

@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "model/meet.h"
 #include "model/meet_codes.h"
+#include "model/meet_file_text.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -657,6 +661,57 @@ TEST_F(MeetFileOnDisk, AFolderThatIsNotThereFailsCleanly) {
   EXPECT_EQ(world.prompter.prompts().size(), 1u);
   EXPECT_FALSE(loadMeetFile(world.ctx, folder_ + "/missing.vlm", world.meet));
   EXPECT_EQ(world.prompter.prompts().size(), 2u);
+}
+
+// Numbers of a meet file read exactly as the C++ library reads them, the short
+// ones that are read directly included (a -0 keeps its sign).
+TEST(MeetFileText, NumbersReadAsTheLibraryReadsThem) {
+  auto library = [](std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+  };
+  std::vector<std::string> cases = {"0",
+                                    "-0",
+                                    "0.0",
+                                    "890",
+                                    "-1",
+                                    "007",
+                                    "1.",
+                                    ".5",
+                                    "-.5",
+                                    "+12",
+                                    " 3.25",
+                                    "12x",
+                                    "1e5",
+                                    "1.2.3",
+                                    ".",
+                                    "-",
+                                    "",
+                                    "99.999999999999999",
+                                    "123456789012345",
+                                    "1234567890123456",
+                                    "0.1234567890123456"};
+  std::mt19937 random(7);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    cases.push_back(text);
+  }
+  for (const std::string& text : cases) {
+    const double expected = library(text);
+    const double read = parseDouble(text);
+    ASSERT_EQ(read, expected) << text;
+    ASSERT_EQ(std::signbit(read), std::signbit(expected)) << text;
+  }
 }
 
 }  // namespace

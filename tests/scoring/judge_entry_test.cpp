@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <random>
 #include <string>
 
@@ -429,6 +430,25 @@ TEST(LeaveJudgeField, ChecksInOrderAndStopsAtTheFirstRefusal) {
   world.ctx.language = Language::French;
   LeaveJudgeField(world.ctx, meet, 0, 0, "3/4");
   EXPECT_EQ(world.prompter.texts().back(), testing::cp("Numéro ou formule incorrecte: '/'"));
+}
+
+// Typed numbers read exactly as the C++ library reads them, the short ones
+// that are read directly included.
+TEST(EvaluateTerms, NumbersReadAsTheLibraryReadsThem) {
+  std::mt19937 random(11);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const int digits = 1 + static_cast<int>(random() % 18);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+    ASSERT_EQ(EvaluateTerms(text), expected) << text;
+    ASSERT_EQ(EvaluateTerms("-" + text), -expected) << text;
+  }
 }
 
 }  // namespace
