@@ -39,7 +39,8 @@ std::string crlf(std::string text) {
 }
 
 const char* const kFixtures[] = {"full_meet.vlm",    "front_junk.vlm", "no_data.vlm",
-                                 "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm"};
+                                 "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm",
+                                 "standings.vlm"};
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
