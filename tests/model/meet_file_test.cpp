@@ -40,7 +40,7 @@ std::string crlf(std::string text) {
 
 const char* const kFixtures[] = {"full_meet.vlm",    "front_junk.vlm", "no_data.vlm",
                                  "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm",
-                                 "standings.vlm"};
+                                 "standings.vlm",    "fuzz_huge_values.vlm"};
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
@@ -293,6 +293,18 @@ TEST(MeetFileReader, ScoreLines) {
   EXPECT_EQ(b2->judge[1], -1);  // an unknown status text changes nothing
   EXPECT_EQ(b2->status, kStatusOk);
   EXPECT_TRUE(world.prompter.prompts().empty());
+}
+
+// Found by fuzzing: values far outside any scale must neither overflow when
+// written as whole numbers nor turn into "inf" or "nan" in the file.
+TEST(MeetFileReader, ValuesFarOutOfRangeAreWrittenAsBoundedNumbers) {
+  TestWorld world;
+  readMeet(world.ctx, readFileBytes(fixturePath("fuzz_huge_values.vlm")), world.meet);
+  const std::string file = writeMeet(world.ctx, world.meet);
+  EXPECT_NE(file.find("\r\nM1=1 0 1000000000000000 -1000000000000000 0 0 350\r\n"),
+            std::string::npos);
+  EXPECT_EQ(file.find("inf"), std::string::npos);
+  EXPECT_EQ(file.find("nan"), std::string::npos);
 }
 
 TEST(MeetFileReader, NameLines) {
