@@ -40,7 +40,8 @@ std::string crlf(std::string text) {
 
 const char* const kFixtures[] = {"full_meet.vlm",    "front_junk.vlm", "no_data.vlm",
                                  "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm",
-                                 "standings.vlm",    "fuzz_huge_values.vlm"};
+                                 "standings.vlm",    "fuzz_huge_values.vlm",
+                                 "fuzz_backslash_continuation.vlm"};
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
@@ -92,6 +93,28 @@ TEST(MeetFileWriter, LongValuesContinueAfterSixtyCharacters) {
   TestWorld back;
   read(back, file);
   EXPECT_EQ(back.meet.title, world.meet.title);
+}
+
+// Found by fuzzing: a value ending in a backslash made the reader join the
+// next line to it, and the next entrant was lost.
+TEST(MeetFileWriter, AValueEndingInABackslashDoesNotSwallowTheNextLine) {
+  TestWorld world;
+  world.meet.logoLeft = "C:\\logos\\";
+  addEvent(world.meet, kMoguls);
+  world.meet.events[0].splitJudges = true;
+  world.meet.events[0].judgeNames[0] = "SMITH,John\\";
+  world.addEntrant("FIRST,One").dsqReason[0] = "\\";
+  world.addEntrant("SECOND,Two");
+  const std::string file = writeMeet(world.ctx, world.meet);
+
+  TestWorld back;
+  read(back, file);
+  EXPECT_EQ(back.meet.logoLeft, "C:\\logos");
+  EXPECT_EQ(back.meet.events[0].judgeNames[0], "SMITH,John");
+  ASSERT_EQ(back.meet.entrantCount(), 2);
+  EXPECT_EQ(back.meet.entrant(1).name, "SECOND,Two");
+  EXPECT_TRUE(back.prompter.prompts().empty());
+  EXPECT_EQ(writeMeet(back.ctx, back.meet), file);
 }
 
 TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
