@@ -116,6 +116,11 @@ std::vector<std::string_view> splitList(std::string_view value) {
 // --- writing ----------------------------------------------------------------------
 
 void appendWrittenLine(std::string& out, std::string_view key, std::string_view value) {
+  // A line that ends in a backslash continues on the next one, so a value
+  // ending in a backslash would swallow the line after it. Such a backslash
+  // cannot be written; it is left out.
+  while (!value.empty() && value.back() == '\\') value.remove_suffix(1);
+  if (value.empty()) return;
   const std::size_t start = out.size();
   out.append(key);
   out += '=';

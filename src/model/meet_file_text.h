@@ -59,7 +59,9 @@ std::string encodeToken(std::string_view text);
 std::vector<std::string_view> splitList(std::string_view value);
 
 // Appends "key=value" as written lines: at most 60 characters each, every
-// line but the last ending in a backslash; lines end with CR LF.
+// line but the last ending in a backslash; lines end with CR LF. Backslashes
+// at the very end of the value are left out: they would join the next line.
+// An empty value writes nothing.
 void appendWrittenLine(std::string& out, std::string_view key, std::string_view value);
 // Appends a header or other line without '='.
 void appendBareLine(std::string& out, std::string_view line);

@@ -38,7 +38,7 @@ class Writer {
 
  private:
   void put(std::string_view key, std::string_view value) {
-    if (!value.empty()) appendWrittenLine(out_, key, value);
+    appendWrittenLine(out_, key, value);
   }
   void putInt(std::string_view key, int value, int defaultValue) {
     if (value != defaultValue) put(key, std::to_string(value));

@@ -4,13 +4,11 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -39,14 +37,14 @@ double readDecimal(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
   bool anyDigit = false;
   bool nonZeroWhole = false;
-  while (pos < text.size() && isDigit(text[pos])) {
+  while (pos < text.size() && isAsciiDigit(text[pos])) {
     anyDigit = true;
     nonZeroWhole = nonZeroWhole || text[pos] != '0';
     ++pos;
   }
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
-    while (pos < text.size() && isDigit(text[pos])) {
+    while (pos < text.size() && isAsciiDigit(text[pos])) {
       anyDigit = true;
       ++pos;
     }

@@ -9,15 +9,13 @@
 #include "scoring/decimal_text.h"
 #include "scoring/panel.h"
 #include "scoring/score_scale.h"
+#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kUnitJudgeEntry = "JudgeEntry";
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool isSign(char c) {
   return c == '+' || c == '-';
 }
@@ -76,7 +74,7 @@ std::optional<char> CheckEntrySyntax(std::string_view entry) {
     if (c == '.') {
       if (pointInNumber) return '.';
       pointInNumber = true;
-    } else if (!isDigit(c)) {
+    } else if (!isAsciiDigit(c)) {
       pointInNumber = false;
     }
     if (c == ')' && isSign(previous)) return ')';
@@ -87,14 +85,14 @@ std::optional<char> CheckEntrySyntax(std::string_view entry) {
       // A blank clears it too: "3+ +4" passes.
       operatorLast = false;
     }
-    if (pointNeedsDigit && !isDigit(c)) return '.';
-    if (isDigit(c)) pointNeedsDigit = false;
+    if (pointNeedsDigit && !isAsciiDigit(c)) return '.';
+    if (isAsciiDigit(c)) pointNeedsDigit = false;
     if (c == '.' && !previousIsDigit) {
       if (last) return '.';
       pointNeedsDigit = true;
     }
     previous = c;
-    previousIsDigit = isDigit(c);
+    previousIsDigit = isAsciiDigit(c);
   }
   if (depth != 0) return '(';
   return std::nullopt;

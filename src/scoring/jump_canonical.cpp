@@ -3,16 +3,11 @@
 #include <cctype>
 
 #include "scoring/jump_tables.h"
+#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
 
-bool isOneOf(char c, std::string_view set) {
-  return c != '\0' && set.find(c) != set.npos;
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool containsAny(std::string_view text, std::string_view set) {
   return text.find_first_of(set) != text.npos;
 }
@@ -88,7 +83,7 @@ std::string rewrite(std::string code, bool mogul) {
   } else {
     // A kosak after a pike or tuck, unless that pike or tuck opens the code.
     for (std::size_t i = 2; i < code.size(); ++i) {
-      if (code[i] == 'K' && isOneOf(code[i - 1], "PT")) code[i] = 'k';
+      if (code[i] == 'K' && jump::isOneOf(code[i - 1], "PT")) code[i] = 'k';
     }
   }
 
@@ -98,9 +93,9 @@ std::string rewrite(std::string code, bool mogul) {
   if (first != std::string::npos) {
     const char c0 = code[first];
     const char c1 = first + 1 < code.size() ? code[first + 1] : '\0';
-    const bool needsPosition = c0 == 'L' && !isOneOf(c1, "LTPFHR");
-    if ((isOneOf(c0, "LSBFR") && containsAny(code, "HFL")) ||
-        (isOneOf(c0, "LBF") && isOneOf(c1, "LTPFHR"))) {
+    const bool needsPosition = c0 == 'L' && !jump::isOneOf(c1, "LTPFHR");
+    if ((jump::isOneOf(c0, "LSBFR") && containsAny(code, "HFL")) ||
+        (jump::isOneOf(c0, "LBF") && jump::isOneOf(c1, "LTPFHR"))) {
       code[first] = lower(c0);
     }
     if (needsPosition) code.insert(first + 1, 1, 'P');
@@ -108,9 +103,9 @@ std::string rewrite(std::string code, bool mogul) {
 
   // Off-axis is written after the rotation it tilts.
   for (std::size_t i = 0; i + 1 < code.size(); ++i) {
-    if (code[i] != 'o' || !isDigit(code[i + 1])) continue;
+    if (code[i] != 'o' || !isAsciiDigit(code[i + 1])) continue;
     const std::size_t digits =
-        (code[i + 1] == '1' && i + 2 < code.size() && isDigit(code[i + 2])) ? 2 : 1;
+        (code[i + 1] == '1' && i + 2 < code.size() && isAsciiDigit(code[i + 2])) ? 2 : 1;
     code.erase(i, 1);
     code.insert(i + digits, 1, 'o');
     i += digits;

@@ -11,6 +11,7 @@
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/jump_tables.h"
+#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
@@ -19,12 +20,6 @@ using jump::LetterClass;
 
 inline constexpr std::string_view kUnitJumpDD = "JumpDD";
 
-bool isOneOf(char c, std::string_view set) {
-  return c != '\0' && set.find(c) != set.npos;
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Uprights that count as one kind when FIS meets reward a change of upright.
 char uprightKind(char c) {
@@ -149,8 +144,8 @@ class DDScanner {
 
     if (i_ == 0) {
       const char n = next();
-      if ((c == 'l' && (n == '\0' || isOneOf(n, "Ggp"))) ||
-          ((c == 'b' || c == 'f') && isOneOf(n, "Ggp"))) {
+      if ((c == 'l' && (n == '\0' || jump::isOneOf(n, "Ggp"))) ||
+          ((c == 'b' || c == 'f') && jump::isOneOf(n, "Ggp"))) {
         direction_ = c;
         addImpliedP();
       }
@@ -161,7 +156,7 @@ class DDScanner {
     valued_ = true;
     invertLike_ = false;
 
-    if (c == '1' && isDigit(next())) {
+    if (c == '1' && isAsciiDigit(next())) {
       const char pair = next();
       if ((pair - '0') % 2 == 1) return fail(0, i_ + 1);
       ++i_;
@@ -172,7 +167,7 @@ class DDScanner {
     }
 
     if (c == 'l' && previous() == 'H') return;
-    if (isOneOf(c, "jmst") && next() == 'G') return;
+    if (jump::isOneOf(c, "jmst") && next() == 'G') return;
 
     const LetterClass kind = jump::letterClass(c);
     switch (kind) {
@@ -184,7 +179,7 @@ class DDScanner {
         break;
       case LetterClass::Rotation:
         // Bare 2, 4, 6 and 8 name no rotation; they only close "12" to "18".
-        if (isOneOf(c, "2468")) return fail(0, i_);
+        if (jump::isOneOf(c, "2468")) return fail(0, i_);
         halfTurns_ += jump::rotationHalfTurns(c);
         break;
       case LetterClass::Twist:
@@ -279,23 +274,23 @@ class DDScanner {
       valued_ = false;
       return;
     }
-    if (isOneOf(c, "azu")) {
-      if (c == 'u' && isDigit(next())) {
+    if (jump::isOneOf(c, "azu")) {
+      if (c == 'u' && isAsciiDigit(next())) {
         valued_ = false;
         return;
       }
       if (previous() != 'R') return fail(6, i_);
     }
-    if (isOneOf(c, "dtquaz")) {
+    if (jump::isOneOf(c, "dtquaz")) {
       if (direction_ == '\0') return fail(7, i_);
       if (fis_) {
-        const int slot = std::max(0, inverts_ - (isOneOf(c, "uaz") ? 1 : 0));
+        const int slot = std::max(0, inverts_ - (jump::isOneOf(c, "uaz") ? 1 : 0));
         if (slot < static_cast<int>(tripleSlots_.size())) {
           tripleSlots_[static_cast<std::size_t>(slot)] = c;
         }
       }
     }
-    if (isOneOf(c, "ABC")) {
+    if (jump::isOneOf(c, "ABC")) {
       if (meetType_ == 'C' && !mogul_) {
         valued_ = false;
         return;
@@ -499,10 +494,10 @@ DDResult EvaluateJumpCode(std::string_view code, const JumpModes& modes, char se
   const std::string_view jump = firstJump(code);
   if (jump.empty()) return {};
   if (jump[0] == '#') return special(1000, "#", modes.mogul);
-  if (jump[0] == '@' && jump.size() > 1 && isDigit(jump[1])) {
+  if (jump[0] == '@' && jump.size() > 1 && isAsciiDigit(jump[1])) {
     // A DD typed by hand; five digits are more than any jump is worth.
     int dd = 0;
-    for (std::size_t i = 1; i < jump.size() && i <= 5 && isDigit(jump[i]); ++i) {
+    for (std::size_t i = 1; i < jump.size() && i <= 5 && isAsciiDigit(jump[i]); ++i) {
       dd = dd * 10 + (jump[i] - '0');
     }
     return special(dd, "@", modes.mogul);

@@ -4,7 +4,12 @@
 // inverts, uprights and half turns is worth. Aerial values are thousandths;
 // mogul values are hundredths (the engine counts them ten times).
 
+#include <string_view>
+
 namespace velmora::jump {
+
+// True when c is one of the characters of set (never for the end of a code).
+inline bool isOneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != set.npos; }
 
 enum class LetterClass {
   None,       // not a jump-code character

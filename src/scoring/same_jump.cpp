@@ -4,16 +4,11 @@
 
 #include "scoring/jump_dd.h"
 #include "scoring/jump_tables.h"
+#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
 
-bool isOneOf(char c, std::string_view set) {
-  return c != '\0' && set.find(c) != set.npos;
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 char countCharacter(int n) {
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -71,24 +66,24 @@ class SignatureBuilder {
       char c = jump[i];
       const char next = i + 1 < jump.size() ? jump[i + 1] : '\0';
       if (c == 'U') c = '1';
-      if (isOneOf(c, "jmst") && next == 'G') {
+      if (jump::isOneOf(c, "jmst") && next == 'G') {
         if (rules_.countGrabs) letter(c);  // the name of the grab
         continue;
       }
-      if (c == '1' && isDigit(next)) {
+      if (c == '1' && isAsciiDigit(next)) {
         turn(jump::rotationHalfTurns(next));
         ++i;
       } else if (jump::letterClass(c) == jump::LetterClass::Rotation) {
         turn(jump::rotationHalfTurns(c));
       } else if (c == '-' || c == 'w') {
         if (rules_.countSwitches) twist(1);
-      } else if (isOneOf(c, "LPHFR") || (c == 'T' && directionSeen_)) {
+      } else if (jump::isOneOf(c, "LPHFR") || (c == 'T' && directionSeen_)) {
         inStretch_ = true;
         ++stretchSomersaults_;
         ++somersaults_;
         twist(halfTwists(c));
         if (c == 'P' || c == 'T') ++positions_;
-      } else if (isOneOf(c, "dtquaz")) {
+      } else if (jump::isOneOf(c, "dtquaz")) {
         twist(halfTwists(c));
       } else if (c == 'p') {
         ++positions_;

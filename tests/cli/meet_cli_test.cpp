@@ -68,6 +68,37 @@ TEST(CliResave, WritesTheSameMeetAgain) {
   std::filesystem::remove(again);
 }
 
+TEST(CliStandings, PlacesWithSharedPlacesAndStatuses) {
+  const auto event = runCli({"standings", fixturePath("standings.vlm"), "--event", "h"});
+  EXPECT_EQ(event.exitCode, 0);
+  EXPECT_EQ(event.err, "");
+  EXPECT_EQ(event.out,
+            "1\tF\t31\tARSENAULT,Léa\t25.00\n"
+            "2\tF\t32\tBÉLANGER,Zoé\t24.00\n"
+            "2\tF\t33\tCARON,Maëlle\t24.00\n"
+            "4\tF\t34\tDUBÉ,Anaïs\t22.50\n"
+            "1\tM\t41\tÉTHIER,Noé\t26.50\n"
+            "2\tM\t42\tFORTIN,Loïc\tdns\n");
+
+  const auto moguls = runCli({"standings", fixturePath("full_meet.vlm"), "--event", "M"});
+  EXPECT_EQ(moguls.out,
+            "1\tF\t11\tTREMBLAY,Émilie\t38.37\n"
+            "2\tF\t12\tO'NEIL,Sarah Jane\t34.33\n");
+  const auto secondRun =
+      runCli({"standings", fixturePath("full_meet.vlm"), "--event", "M", "--run", "2"});
+  EXPECT_EQ(secondRun.out.substr(0, secondRun.out.find('\n')), "1\tF\t11\tTREMBLAY,Émilie\tdnf");
+}
+
+TEST(CliStandings, RefusesUnknownEventsAndRuns) {
+  const auto noEvent = runCli({"standings", fixturePath("standings.vlm"), "--event", "Q"});
+  EXPECT_NE(noEvent.exitCode, 0);
+  EXPECT_EQ(noEvent.err, "velmora-cli: no event Q in this meet\n");
+  EXPECT_NE(runCli({"standings", fixturePath("full_meet.vlm"), "--event", "M", "--run", "3"})
+                .exitCode,
+            0);
+  EXPECT_NE(runCli({"standings", fixturePath("full_meet.vlm")}).exitCode, 0);
+}
+
 TEST(CliHelp, ListsTheCommandsAndTheVersion) {
   const auto help = runCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);

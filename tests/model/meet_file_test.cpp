@@ -43,7 +43,9 @@ std::string crlf(std::string text) {
 }
 
 const char* const kFixtures[] = {"full_meet.vlm",    "front_junk.vlm", "no_data.vlm",
-                                 "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm"};
+                                 "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm",
+                                 "standings.vlm",    "fuzz_huge_values.vlm",
+                                 "fuzz_backslash_continuation.vlm"};
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
@@ -95,6 +97,28 @@ TEST(MeetFileWriter, LongValuesContinueAfterSixtyCharacters) {
   TestWorld back;
   read(back, file);
   EXPECT_EQ(back.meet.title, world.meet.title);
+}
+
+// Found by fuzzing: a value ending in a backslash made the reader join the
+// next line to it, and the next entrant was lost.
+TEST(MeetFileWriter, AValueEndingInABackslashDoesNotSwallowTheNextLine) {
+  TestWorld world;
+  world.meet.logoLeft = "C:\\logos\\";
+  addEvent(world.meet, kMoguls);
+  world.meet.events[0].splitJudges = true;
+  world.meet.events[0].judgeNames[0] = "SMITH,John\\";
+  world.addEntrant("FIRST,One").dsqReason[0] = "\\";
+  world.addEntrant("SECOND,Two");
+  const std::string file = writeMeet(world.ctx, world.meet);
+
+  TestWorld back;
+  read(back, file);
+  EXPECT_EQ(back.meet.logoLeft, "C:\\logos");
+  EXPECT_EQ(back.meet.events[0].judgeNames[0], "SMITH,John");
+  ASSERT_EQ(back.meet.entrantCount(), 2);
+  EXPECT_EQ(back.meet.entrant(1).name, "SECOND,Two");
+  EXPECT_TRUE(back.prompter.prompts().empty());
+  EXPECT_EQ(writeMeet(back.ctx, back.meet), file);
 }
 
 TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
@@ -296,6 +320,18 @@ TEST(MeetFileReader, ScoreLines) {
   EXPECT_EQ(b2->judge[1], -1);  // an unknown status text changes nothing
   EXPECT_EQ(b2->status, kStatusOk);
   EXPECT_TRUE(world.prompter.prompts().empty());
+}
+
+// Found by fuzzing: values far outside any scale must neither overflow when
+// written as whole numbers nor turn into "inf" or "nan" in the file.
+TEST(MeetFileReader, ValuesFarOutOfRangeAreWrittenAsBoundedNumbers) {
+  TestWorld world;
+  readMeet(world.ctx, readFileBytes(fixturePath("fuzz_huge_values.vlm")), world.meet);
+  const std::string file = writeMeet(world.ctx, world.meet);
+  EXPECT_NE(file.find("\r\nM1=1 0 1000000000000000 -1000000000000000 0 0 350\r\n"),
+            std::string::npos);
+  EXPECT_EQ(file.find("inf"), std::string::npos);
+  EXPECT_EQ(file.find("nan"), std::string::npos);
 }
 
 TEST(MeetFileReader, NameLines) {

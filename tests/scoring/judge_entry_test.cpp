@@ -12,16 +12,8 @@
 namespace velmora {
 namespace {
 
+using velmora::testing::makeEvent;
 using velmora::testing::TestWorld;
-
-Event makeEvent(int ruleSet, int judges = 3, bool split = false, int discipline = kDiscAerials) {
-  Event event;
-  event.ruleSet = ruleSet;
-  event.judgeCount = judges;
-  event.splitJudges = split;
-  event.discipline = discipline;
-  return event;
-}
 
 TEST(EntrySyntax, WellFormedOrTheOffendingCharacter) {
   struct Case {

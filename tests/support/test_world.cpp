@@ -21,6 +21,15 @@ Entrant& TestWorld::addEntrant(const std::string& name, char sex, int bib) {
   return entrant;
 }
 
+Event makeEvent(int ruleSet, int judges, bool split, int discipline) {
+  Event event;
+  event.ruleSet = ruleSet;
+  event.judgeCount = judges;
+  event.splitJudges = split;
+  event.discipline = discipline;
+  return event;
+}
+
 std::string cp(const char* utf8) { return utf8ToCp1252(utf8); }
 
 std::string fixturePath(const std::string& name) {

@@ -24,6 +24,9 @@ struct TestWorld {
   Entrant& addEntrant(const std::string& name, char sex = 'M', int bib = 0);
 };
 
+// An event slot with a panel, for the arithmetic that needs no meet.
+Event makeEvent(int ruleSet, int judges = 3, bool split = false, int discipline = kDiscAerials);
+
 // Windows-1252 text from a UTF-8 literal, so tests can be written readably.
 std::string cp(const char* utf8);
 
