@@ -185,8 +185,9 @@ void addEvents(ProgramContext& ctx, Meet& meet, const GeneratorOptions& options,
   recomputeEventCodes(meet);
 }
 
-// Registers the skier in one to three events of the skier's specialty and now
-// and then in one more; finals fill later, from their qualifiers.
+// Registers the skier in two or three events of the skier's specialty (in
+// events of others when there are not enough) and now and then in one more;
+// finals fill later, from their qualifiers.
 void registerSkier(Meet& meet, Entrant& entrant, const Skier& skier, SeededRandom& random) {
   std::vector<int> own;
   std::vector<int> other;
@@ -197,13 +198,14 @@ void registerSkier(Meet& meet, Entrant& entrant, const Skier& skier, SeededRando
   }
   random.shuffle(own);
   random.shuffle(other);
-  int wanted = 1 + (random.chance(0.55) ? 1 : 0) + (random.chance(0.25) ? 1 : 0);
-  for (int e : own) {
-    if (wanted-- <= 0) break;
-    entrant.entered[e] = true;
+  const std::size_t wanted = random.chance(0.35) ? 3 : 2;
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < own.size() && taken < wanted; ++i, ++taken) {
+    entrant.entered[own[i]] = true;
   }
-  const bool none = own.empty();
-  if (!other.empty() && (none || random.chance(0.2))) entrant.entered[other.front()] = true;
+  std::size_t next = 0;
+  for (; next < other.size() && taken < 2; ++next, ++taken) entrant.entered[other[next]] = true;
+  if (next < other.size() && random.chance(0.25)) entrant.entered[other[next]] = true;
 }
 
 void addEntrants(ProgramContext& ctx, Meet& meet, const GeneratorOptions& options,

@@ -148,7 +148,7 @@ TEST_F(FullMeet, EntrantsAreDistinctPeopleWithAccentsClassesAndBibs) {
     accented += accent ? 1 : 0;
     int events = 0;
     for (int e = 0; e < meet().eventCount; ++e) events += entrant->entered[e] ? 1 : 0;
-    EXPECT_GE(events, 1) << entrant->name;
+    EXPECT_GE(events, 2) << entrant->name;
   }
   EXPECT_EQ(names.size(), 500u);
   EXPECT_EQ(bibs.size(), 500u);
