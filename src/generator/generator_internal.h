@@ -2,7 +2,6 @@
 // Shared by the parts of the meet generator: the event plans and the skiers'
 // made-up abilities.
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +29,6 @@ struct EventPlan {
   Specialty specialty;
   std::string_view title;  // UTF-8
 };
-
-// Event slot e of a made-up meet follows plan e.
-std::span<const EventPlan> eventPlans();
 
 // Finalists per sex taken from a qualifier.
 inline constexpr int kFinalistsPerSex = 8;

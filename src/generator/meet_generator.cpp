@@ -53,7 +53,7 @@ long long daysFromCivil(int year, int month, int day) {
   return era * 146097 + doe - 719468;
 }
 
-// Distinct numbers of the given length that nobody else holds.
+// National and FIS numbers that no other entrant holds.
 class NumberPool {
  public:
   explicit NumberPool(SeededRandom& random) : random_(random) {}
@@ -282,14 +282,6 @@ void enterFinalists(ProgramContext& ctx, Meet& meet, int e, int q) {
 }
 
 }  // namespace
-
-namespace generator {
-
-std::span<const EventPlan> eventPlans() {
-  return kPlans;
-}
-
-}  // namespace generator
 
 bool generatorOptionsValid(const GeneratorOptions& options) {
   return options.entrants >= 1 && options.entrants <= kMaxEntrants && options.events >= 1 &&

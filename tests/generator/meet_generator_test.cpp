@@ -54,11 +54,22 @@ TEST(SeededRandom, FollowsTheSplitmix64Sequence) {
 // What a secretary does with the file: open it, save it, open it again. Not
 // one message, the same bytes, the same results.
 TEST(MeetGenerator, ReadsBackSilentlyAndWritesTheSameBytes) {
-  const GeneratorOptions cases[] = {sized(1, 1, 1), sized(20, 3, 7), sized(64, 6, 99),
-                                    sized(137, 11, 2021), sized(500, 15, 42)};
+  auto atMeet = [](GeneratorOptions options, int meetCode) {
+    options.meetCode = meetCode;
+    return options;
+  };
+  // Canadian rules by default; USSA, FIS and Rocky rules change classes, jump
+  // tables and the number of mogul jumps.
+  const GeneratorOptions cases[] = {sized(1, 1, 1),
+                                    sized(20, 3, 7),
+                                    atMeet(sized(64, 6, 99), kCodeDIV),
+                                    atMeet(sized(137, 11, 2021), kCodeNOR),
+                                    atMeet(sized(90, 15, 5), kCodeROC),
+                                    sized(500, 15, 42)};
   for (const GeneratorOptions& options : cases) {
-    SCOPED_TRACE(::testing::Message() << options.entrants << " entrants, " << options.events
-                                      << " events, seed " << options.seed);
+    SCOPED_TRACE(::testing::Message()
+                 << options.entrants << " entrants, " << options.events << " events, seed "
+                 << options.seed << ", meet code " << options.meetCode);
     TestWorld made;
     ASSERT_TRUE(GenerateMeet(made.ctx, made.meet, options));
     EXPECT_EQ(made.prompter.texts(), std::vector<std::string>{});
