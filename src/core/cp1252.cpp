@@ -124,8 +124,6 @@ bool isLetter1252(char c) {
   return toUpper1252(c) != c || toLower1252(c) != c;
 }
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string upper1252(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = toUpper1252(c);

@@ -19,7 +19,7 @@ std::string utf8ToCp1252(std::string_view utf8);
 char toUpper1252(char c);
 char toLower1252(char c);
 bool isLetter1252(char c);
-bool isAsciiDigit(char c);
+inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string upper1252(std::string_view text);
 std::string lower1252(std::string_view text);

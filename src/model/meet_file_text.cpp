@@ -62,7 +62,7 @@ KeyLine splitKeyLine(std::string_view line, int indexDigits) {
   KeyLine out;
   const std::size_t eq = line.find('=');
   std::string_view key = line.substr(0, eq);
-  if (eq != std::string_view::npos) out.value.assign(line.substr(eq + 1));
+  if (eq != std::string_view::npos) out.value = line.substr(eq + 1);
   if (!out.value.empty() && !key.empty() && isAsciiDigit(key.back())) {
     out.index = key.back() - '0';
     key.remove_suffix(1);
@@ -77,16 +77,20 @@ KeyLine splitKeyLine(std::string_view line, int indexDigits) {
 
 // --- token lists ------------------------------------------------------------------
 
-std::vector<std::string_view> splitTokens(std::string_view value) {
-  std::vector<std::string_view> tokens;
-  // A score line holds a dozen tokens: one allocation instead of a growth.
-  tokens.reserve(16);
+void TokenList::eraseAt(std::size_t i) {
+  if (i >= count_) return;
+  for (std::size_t k = i + 1; k < count_; ++k) tokens_[k - 1] = tokens_[k];
+  --count_;
+}
+
+TokenList splitTokens(std::string_view value) {
+  TokenList tokens;
   std::size_t i = 0;
   while (i < value.size()) {
     while (i < value.size() && (value[i] == ' ' || value[i] == '\n' || value[i] == '\r')) ++i;
     const std::size_t start = i;
     while (i < value.size() && value[i] != ' ' && value[i] != '\n' && value[i] != '\r') ++i;
-    if (i > start) tokens.push_back(value.substr(start, i - start));
+    if (i > start) tokens.push(value.substr(start, i - start));
   }
   return tokens;
 }

@@ -3,6 +3,7 @@
 // indices, token lists and '~' lists. The reader and the writer both use it so
 // that what one writes the other reads.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,9 +41,10 @@ class MeetLineReader {
 
 // A logical line split at its first '=' into a lower-cased key, an optional
 // trailing index and the value.
+// The value is a view into the line, valid while the line is.
 struct KeyLine {
   std::string key;
-  std::string value;
+  std::string_view value;
   int index = -1;  // -1 when the key carries none
 };
 
@@ -50,8 +52,28 @@ struct KeyLine {
 KeyLine splitKeyLine(std::string_view line, int indexDigits);
 
 // Token lists: tokens separated by blanks; in a written token a blank is '_'
-// and an empty token is "?".
-std::vector<std::string_view> splitTokens(std::string_view value);
+// and an empty token is "?". No line of a meet file needs more than a couple
+// of dozen tokens; the list keeps that many views and drops the rest.
+class TokenList {
+ public:
+  static constexpr std::size_t kCapacity = 24;
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](std::size_t i) const { return tokens_[i]; }
+  const std::string_view* begin() const { return tokens_.data(); }
+  const std::string_view* end() const { return tokens_.data() + count_; }
+  void push(std::string_view token) {
+    if (count_ < kCapacity) tokens_[count_++] = token;
+  }
+  void eraseAt(std::size_t i);
+
+ private:
+  std::array<std::string_view, kCapacity> tokens_{};
+  std::size_t count_ = 0;
+};
+
+TokenList splitTokens(std::string_view value);
 std::string encodeToken(std::string_view text);
 
 // '~' lists: every item is followed by '~'. Reading gives the items before the

@@ -32,8 +32,15 @@ MeetReader::MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet,
 
 bool MeetReader::nextLine(std::string& line) {
   const bool got = lines_.next(line);
-  ctx_.showProgress(static_cast<int>(lines_.position() / 10), static_cast<int>(lines_.size() / 10),
-                    MsgId::ProgressLoading);
+  // The progress display changes in tenths only; it is told when a tenth is
+  // passed, not at every line.
+  const long long position = static_cast<long long>(lines_.position() / 10);
+  const long long total = static_cast<long long>(lines_.size() / 10);
+  const long long step = total > 1 ? position * 10 / (total - 1) : 0;
+  if (step != progressStep_) {
+    progressStep_ = step;
+    ctx_.showProgress(static_cast<int>(position), static_cast<int>(total), MsgId::ProgressLoading);
+  }
   return got;
 }
 
@@ -135,9 +142,9 @@ void MeetReader::afterParam() {
   }
 }
 
-Flow MeetReader::readVersion(const std::string& value) {
+Flow MeetReader::readVersion(std::string_view value) {
   bool valid = value.size() > 3 && allDigits(value) && value.size() <= 9;
-  long long n = valid ? std::stoll(value) : 0;
+  long long n = valid ? std::stoll(std::string(value)) : 0;
   if (n > 190000) n -= 190000;
   const long long year = n / 100;
   // Files before the 2014 release hold older notations that are not converted.
@@ -153,7 +160,7 @@ Flow MeetReader::readVersion(const std::string& value) {
 
 Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   const std::string& key = kl.key;
-  const std::string& value = kl.value;
+  const std::string_view value = kl.value;
   if (key == "version") return readVersion(value);
   if (key == "eventname") {
     if (meet_.merging && (options_.takeEventDetails || options_.takeRegistrations)) {
@@ -256,7 +263,7 @@ Flow MeetReader::readEvent(int e, std::string& line) {
 Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   Event& ev = meet_.events[e];
   const std::string& key = kl.key;
-  const std::string& value = kl.value;
+  const std::string_view value = kl.value;
   const bool details = options_.takeEventDetails;
 
   if (key == "userevent") {
@@ -362,7 +369,7 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   return Flow::Next;
 }
 
-void MeetReader::readCourseData(int e, const std::string& value) {
+void MeetReader::readCourseData(int e, std::string_view value) {
   Event& ev = meet_.events[e];
   const auto items = splitList(value);
   for (std::size_t i = 0; i < ev.homologation.size(); ++i) {

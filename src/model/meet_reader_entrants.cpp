@@ -21,7 +21,7 @@ constexpr int kMaxEntrantLines = kMaxEntrants * (1 + kMaxEvents * (6 + kRunSlots
 
 bool idMissing(std::string_view id) { return id.empty() || id == "?" || id == "9999999"; }
 
-std::string_view token(const std::vector<std::string_view>& tokens, std::size_t i,
+std::string_view token(const TokenList& tokens, std::size_t i,
                        std::string_view defaultValue) {
   if (i >= tokens.size() || tokens[i] == "null") return defaultValue;
   return tokens[i];
@@ -162,7 +162,7 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
 
   Entrant& entrant = meet_.entrant(current_);
   const Event& ev = meet_.events[e];
-  const std::string& value = kl.value;
+  const std::string_view value = kl.value;
   if (attribute == "order/") {
     const auto tokens = splitTokens(value);
     const int n = runsAllowed(meet_, e);
@@ -203,7 +203,7 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
   return Flow::Next;
 }
 
-Flow MeetReader::nameLine(const std::string& value) {
+Flow MeetReader::nameLine(std::string_view value) {
   current_ = -1;
   skipping_ = true;
   if (!options_.takeEntrants) return Flow::Next;

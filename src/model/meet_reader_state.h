@@ -68,17 +68,17 @@ class MeetReader {
 
   Flow readParam(std::string& line);
   Flow paramKey(const std::string& line, const KeyLine& key);
-  Flow readVersion(const std::string& value);
+  Flow readVersion(std::string_view value);
   void afterParam();
 
   Flow readEvent(int e, std::string& line);
   Flow eventKey(int e, const std::string& line, const KeyLine& key);
-  void readCourseData(int e, const std::string& value);
+  void readCourseData(int e, std::string_view value);
   void readJudgeNames(Event& event, const KeyLine& key);
 
   Flow readEntrants(std::string& line);
   Flow entrantLine(const std::string& line, const KeyLine& key);
-  Flow nameLine(const std::string& value);
+  Flow nameLine(std::string_view value);
   Flow attributeLine(const std::string& line, const KeyLine& key);
   Flow registrations(Entrant& entrant, std::string_view token);
   void illegalCode(const std::string& line);
@@ -92,6 +92,7 @@ class MeetReader {
   ReadResult result_;
   int version_ = kCurrentFileVersion;
   bool stoppedEarly_ = false;
+  long long progressStep_ = -1;
 
   // [entrant] section: the entrant the following lines belong to, or -1; and
   // whether the lines up to the next Name line are to be ignored.

@@ -201,29 +201,34 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   RunScore& run = runScore(ctx, entrant, e, r);
   markScored(meet, entrant, e, r);
 
-  std::string line(value);
-  std::string part;
-  if (const std::size_t semi = line.find(';'); semi != std::string::npos) {
+  std::string_view line = value;
+  std::string_view part;
+  if (const std::size_t semi = line.find(';'); semi != std::string_view::npos) {
     part = line.substr(semi + 1);
-    line.resize(semi);
+    line = line.substr(0, semi);
   }
   const bool mogulPart = !part.empty() && part[0] == 'm';
 
+  // A status in brackets may stand anywhere; the rest of the line is read as
+  // if it were not there. Most lines have none and are read in place.
   bool statusGiven = false;
-  for (std::size_t open = line.find('['); open != std::string::npos;
+  std::string withoutStatus;
+  for (std::size_t open = line.find('['); open != std::string_view::npos;
        open = line.find('[', open + 1)) {
     if (open + 4 < line.size() && line[open + 4] == ']') {
-      const int status = statusFromText(std::string_view(line).substr(open + 1, 3));
+      const int status = statusFromText(line.substr(open + 1, 3));
       if (status <= 0) run.status = status;
       statusGiven = true;
-      line.erase(open, 5);
+      withoutStatus.assign(line.substr(0, open));
+      withoutStatus.append(line.substr(open + 5));
+      line = withoutStatus;
       break;
     }
   }
 
-  std::vector<std::string_view> tokens = splitTokens(line);
+  TokenList tokens = splitTokens(line);
   if (!statusGiven && tokens.size() >= 3 && takeOldStatus(tokens[2], run.status)) {
-    tokens.erase(tokens.begin() + 2);
+    tokens.eraseAt(2);
   }
 
   if (tokens.size() >= 2 && tokens[1] != "?") {
@@ -263,7 +268,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     if (mogulPart) {
       const std::size_t eq = part.find('=');
       const auto mogulTokens =
-          splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+          splitTokens(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
       if (mogulTokens.size() > 0) run.airStats1 = parseJumpRecord(mogulTokens[0]);
       if (mogulTokens.size() > 1) run.airStats2 = parseJumpRecord(mogulTokens[1]);
       if (mogulTokens.size() > 2) run.jumpCode.assign(mogulTokens[2]);
@@ -272,7 +277,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   if (!part.empty() && !mogulPart) {
     const std::size_t eq = part.find('=');
     const auto featureTokens =
-        splitTokens(eq == std::string::npos ? std::string_view() : std::string_view(part).substr(eq + 1));
+        splitTokens(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
     for (int j = 0; j < kMaxJudges; ++j) {
       if (static_cast<std::size_t>(j) < featureTokens.size()) {
         parseFeatures(featureTokens[static_cast<std::size_t>(j)], run.features[j]);
