@@ -31,9 +31,7 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-int sign(int value) {
-  return (value > 0) - (value < 0);
-}
+int sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 

@@ -17,8 +17,7 @@ using Catalog = std::array<CatalogEntry, kMessageCount>;
 
 Catalog buildCatalog() {
   Catalog catalog{{
-#define VELMORA_MESSAGE(name, english, french) \
-  {#name, utf8ToCp1252(english), utf8ToCp1252(french)},
+#define VELMORA_MESSAGE(name, english, french) {#name, utf8ToCp1252(english), utf8ToCp1252(french)},
 #include "core/all_messages.def"
 #undef VELMORA_MESSAGE
   }};

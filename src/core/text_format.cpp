@@ -55,8 +55,8 @@ std::string printfConversions(const std::string& format) {
       i = j;
       continue;
     }
-    while (j < format.size() && std::string_view("-+ #0123456789.lh").find(format[j]) !=
-                                    std::string_view::npos) {
+    while (j < format.size() &&
+           std::string_view("-+ #0123456789.lh").find(format[j]) != std::string_view::npos) {
       ++j;
     }
     if (j < format.size()) kinds += format[j];

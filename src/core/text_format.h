@@ -22,7 +22,7 @@ std::string formatRuntimeC(const char* format, ...);
 
 template <class... Args>
 std::string formatRuntime(const std::string& format, Args... args) {
-  static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>) && ...),
+  static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>)&&...),
                 "printf arguments are numbers or C strings");
   return formatRuntimeC(format.c_str(), args...);
 }

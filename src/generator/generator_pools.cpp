@@ -93,32 +93,14 @@ constexpr std::array<std::string_view, 6> kDsqReasons = {
 
 }  // namespace
 
-std::span<const std::string_view> surnames() {
-  return kSurnames;
-}
-std::span<const std::string_view> womenGivenNames() {
-  return kWomen;
-}
-std::span<const std::string_view> menGivenNames() {
-  return kMen;
-}
-std::span<const Place> homePlaces() {
-  return kHomePlaces;
-}
-std::span<const Place> visitorPlaces() {
-  return kVisitorPlaces;
-}
-std::span<const std::string_view> officials() {
-  return kOfficials;
-}
-std::span<const std::string_view> hostResorts() {
-  return kHostResorts;
-}
-std::span<const std::string_view> meetTitles() {
-  return kMeetTitles;
-}
-std::span<const std::string_view> disqualificationReasons() {
-  return kDsqReasons;
-}
+std::span<const std::string_view> surnames() { return kSurnames; }
+std::span<const std::string_view> womenGivenNames() { return kWomen; }
+std::span<const std::string_view> menGivenNames() { return kMen; }
+std::span<const Place> homePlaces() { return kHomePlaces; }
+std::span<const Place> visitorPlaces() { return kVisitorPlaces; }
+std::span<const std::string_view> officials() { return kOfficials; }
+std::span<const std::string_view> hostResorts() { return kHostResorts; }
+std::span<const std::string_view> meetTitles() { return kMeetTitles; }
+std::span<const std::string_view> disqualificationReasons() { return kDsqReasons; }
 
 }  // namespace velmora::generator

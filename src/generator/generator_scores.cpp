@@ -58,9 +58,7 @@ Codes usableCodes(ProgramContext& ctx, std::span<const std::string_view> list,
   return codes;
 }
 
-double clampQuality(double q) {
-  return std::clamp(q, 0.02, 0.99);
-}
+double clampQuality(double q) { return std::clamp(q, 0.02, 0.99); }
 
 // A mark out of `maximum` at the given quality, in tenths, never 0.
 int tenthsOf(double maximum, double quality) {
@@ -73,9 +71,7 @@ std::string tenthsText(int tenths) {
 }
 
 // A plain mark, held as the file holds it: whole hundredths.
-void storePlain(RunScore& run, int slot, int hundredths) {
-  run.judge[slot] = hundredths / 100.0;
-}
+void storePlain(RunScore& run, int slot, int hundredths) { run.judge[slot] = hundredths / 100.0; }
 
 // A mark typed as a formula, kept as the score screen keeps it.
 void storeTyped(ProgramContext& ctx, Event& event, RunScore& run, int slot,
@@ -195,9 +191,7 @@ class EventScorer {
   void scoreRun(Entrant& entrant, RunScore& run, double quality, const std::string& jump) {
     const PanelCounts panel = panelCounts(event_.judgeCount, event_.splitJudges);
     switch (event_.ruleSet) {
-      case kMoguls:
-        scoreMoguls(entrant, run, quality, panel);
-        break;
+      case kMoguls: scoreMoguls(entrant, run, quality, panel); break;
       case kAerials:
         if (!jump.empty()) {
           run.jumpCode = jump;

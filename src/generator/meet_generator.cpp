@@ -38,9 +38,7 @@ constexpr std::array<EventPlan, kMaxGeneratedEvents> kPlans = {{
     {kMoguls, kDiscMoguls, 4, true, 0, 2, 1, -1, Specialty::Moguls, "Bosses — Relève"},
 }};
 
-std::string cp(std::string_view utf8) {
-  return utf8ToCp1252(utf8);
-}
+std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian), so a draw
 // stamp does not depend on the machine's time zone.

@@ -17,14 +17,10 @@ int indexOf(const Meet& meet, const Entrant* entrant) {
 
 MsgId questionFor(char kind) {
   switch (kind) {
-    case kUndoChange:
-      return MsgId::UndoChange;
-    case kUndoDelete:
-      return MsgId::UndoDelete;
-    case kUndoNew:
-      return MsgId::UndoNew;
-    default:
-      return MsgId::UndoUnknown;
+    case kUndoChange: return MsgId::UndoChange;
+    case kUndoDelete: return MsgId::UndoDelete;
+    case kUndoNew: return MsgId::UndoNew;
+    default: return MsgId::UndoUnknown;
   }
 }
 
@@ -71,11 +67,8 @@ bool EntrantUndo::undo(ProgramContext& ctx, Meet& meet) {
       undone = true;
       break;
     }
-    case kUndoNew:
-      undone = deleteEntrant(meet, indexOf(meet, entrant_));
-      break;
-    default:
-      break;
+    case kUndoNew: undone = deleteEntrant(meet, indexOf(meet, entrant_)); break;
+    default: break;
   }
   kind_ = 0;
   entrant_ = nullptr;

@@ -17,8 +17,8 @@ constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
 
 // The discipline an event gets when a file predates the discipline key.
 constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
-    kDiscAerials, kDiscAerials, kDiscDuals, kDiscMoguls, kDiscDuals, kDiscSlopestyle,
-    kDiscHalfPipe};
+    kDiscAerials, kDiscAerials,    kDiscDuals,   kDiscMoguls,
+    kDiscDuals,   kDiscSlopestyle, kDiscHalfPipe};
 
 bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
 
@@ -82,9 +82,7 @@ Entrant& Entrant::operator=(const Entrant& other) {
 
 // --- tables ---------------------------------------------------------------------
 
-char ruleSetLetter(int ruleSet) {
-  return validRuleSet(ruleSet) ? kRuleSetLetters[ruleSet] : '?';
-}
+char ruleSetLetter(int ruleSet) { return validRuleSet(ruleSet) ? kRuleSetLetters[ruleSet] : '?'; }
 
 int ruleSetFromLetter(char letter) {
   const char upper = toUpper1252(letter);

@@ -17,8 +17,8 @@ inline constexpr std::string_view kUnitModel = "velmora";
 
 // --- tables -----------------------------------------------------------------
 
-char ruleSetLetter(int ruleSet);        // '?' outside 0..6
-int ruleSetFromLetter(char letter);     // case-insensitive; -1 when none
+char ruleSetLetter(int ruleSet);     // '?' outside 0..6
+int ruleSetFromLetter(char letter);  // case-insensitive; -1 when none
 std::string_view ruleSetDefaultTitle(int ruleSet);
 int ruleSetDefaultDiscipline(int ruleSet);
 char disciplineLetter(int discipline);  // '?' outside 0..9

@@ -26,14 +26,13 @@ struct LoadOptions {
 
   // Merging only: asked when the other file's event list is reached; fills the
   // meet's merge map from the incoming codes and returns false to cancel.
-  std::function<bool(Meet& meet, const std::vector<std::string>& incomingCodes)>
-      mapIncomingEvents;
+  std::function<bool(Meet& meet, const std::vector<std::string>& incomingCodes)> mapIncomingEvents;
 };
 
 enum class ReadEnd {
-  Complete,     // the file was read to its end
-  Stopped,      // a message's Cancel, a bad version or the entrant limit ended it early
-  EventLimit,   // a sixteenth event section: stopped at once, without the final steps
+  Complete,    // the file was read to its end
+  Stopped,     // a message's Cancel, a bad version or the entrant limit ended it early
+  EventLimit,  // a sixteenth event section: stopped at once, without the final steps
 };
 
 struct ReadResult {

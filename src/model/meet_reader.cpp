@@ -167,7 +167,8 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
       meet_.mergeIncomingCodes.clear();
       for (auto item : splitList(value)) meet_.mergeIncomingCodes.emplace_back(item);
       meet_.mergeMap.fill(-1);
-      if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, meet_.mergeIncomingCodes)) {
+      if (options_.mapIncomingEvents &&
+          !options_.mapIncomingEvents(meet_, meet_.mergeIncomingCodes)) {
         return stop();
       }
     }
@@ -181,7 +182,7 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   if (!options_.takeParameters) return Flow::Next;
 
   static constexpr std::string_view kIgnored[] = {"program", "datesaved", "dates", "split",
-                                                  "direxp",  "dirimp",    "region",
+                                                  "direxp", "dirimp", "region",
                                                   // A merge in progress is the merge command's
                                                   // business, never a file's.
                                                   "tmpmerge"};

@@ -21,8 +21,7 @@ constexpr int kMaxEntrantLines = kMaxEntrants * (1 + kMaxEvents * (6 + kRunSlots
 
 bool idMissing(std::string_view id) { return id.empty() || id == "?" || id == "9999999"; }
 
-std::string_view token(const TokenList& tokens, std::size_t i,
-                       std::string_view defaultValue) {
+std::string_view token(const TokenList& tokens, std::size_t i, std::string_view defaultValue) {
   if (i >= tokens.size() || tokens[i] == "null") return defaultValue;
   return tokens[i];
 }
@@ -226,9 +225,9 @@ Flow MeetReader::nameLine(std::string_view value) {
   f.location = normalizeLocation(underscoresToBlanks(place));
 
   const std::string_view bibToken = token(tokens, 4, "0");
-  const bool bibOk = bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(), [](char c) {
-                       return isAsciiDigit(c) || c == '?';
-                     });
+  const bool bibOk =
+      bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(),
+                                         [](char c) { return isAsciiDigit(c) || c == '?'; });
   if (bibOk) {
     f.bib = parseInt(bibToken);
   } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalBib), f.name.c_str()),
@@ -362,16 +361,14 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
     std::string code(1, codes[i]);
     if (i + 1 < codes.size()) {
       const char next = codes[i + 1];
-      const bool belongs =
-          version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
+      const bool belongs = version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
       if (belongs) code += next;
     }
     const int e = findEventByCode(meet_, code);
     if (e >= 0) {
       entrant.entered[e] = true;
-    } else if (!meet_.merging &&
-               ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
-                        Buttons::OkCancel) != Answer::Ok) {
+    } else if (!meet_.merging && ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
+                                          Buttons::OkCancel) != Answer::Ok) {
       return Flow::End;
     }
   }

@@ -37,9 +37,7 @@ class Writer {
   }
 
  private:
-  void put(std::string_view key, std::string_view value) {
-    appendWrittenLine(out_, key, value);
-  }
+  void put(std::string_view key, std::string_view value) { appendWrittenLine(out_, key, value); }
   void putInt(std::string_view key, int value, int defaultValue) {
     if (value != defaultValue) put(key, std::to_string(value));
   }
@@ -87,7 +85,8 @@ class Writer {
       put("EventName", codes);
     }
     std::string lastBibs;
-    for (int bib : meet_.lastBib) lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
+    for (int bib : meet_.lastBib)
+      lastBibs += (bib == -1 ? std::string() : std::to_string(bib)) + "~";
     put("LastBib", lastBibs);
     if (meet_.eventCount > 0) {
       std::string costs;
@@ -184,8 +183,8 @@ class Writer {
     if (events.empty()) events = "0";
 
     std::string line = encodeToken(en.name) + ' ' + encodeToken(location) + ' ' +
-                       encodeToken(group) + ' ' + encodeToken(id) + ' ' +
-                       std::to_string(en.bib) + ' ' + encodeToken(events);
+                       encodeToken(group) + ' ' + encodeToken(id) + ' ' + std::to_string(en.bib) +
+                       ' ' + encodeToken(events);
     if (en.totalPaid >= 1) {
       line += ' ' + std::to_string(en.totalCost) + ' ' + std::to_string(en.totalPaid);
     } else if (en.totalCost >= 1) {

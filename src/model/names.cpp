@@ -23,9 +23,7 @@ bool isAsciiAlnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool isAscii(char c) {
-  return static_cast<unsigned char>(c) < 128;
-}
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 128; }
 
 char foldChar(char c) {
   const std::size_t at = kFoldFrom.find(c);
@@ -102,9 +100,7 @@ int compareBytes(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string normalizeName(std::string_view text) {
-  return normalForm(text, true);
-}
+std::string normalizeName(std::string_view text) { return normalForm(text, true); }
 
 std::string swapToSurnameFirst(std::string_view text) {
   // Stray blanks at the ends must not decide where the surname is.

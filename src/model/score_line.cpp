@@ -57,8 +57,8 @@ std::array<int, 4> parseJumpRecord(std::string_view text) {
   std::size_t i = 0;
   for (int& value : record) {
     const std::size_t slash = text.find('/', i);
-    value = parseInt(text.substr(i, slash == std::string_view::npos ? std::string_view::npos
-                                                                      : slash - i));
+    value = parseInt(
+        text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i));
     if (slash == std::string_view::npos) break;
     i = slash + 1;
   }

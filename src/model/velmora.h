@@ -298,8 +298,7 @@ struct Meet {
   // While merging: the other file's event codes in its slot order, and for
   // each the event of this meet that receives it (-1: not read).
   std::vector<std::string> mergeIncomingCodes;
-  std::array<int, kMaxEvents> mergeMap{-1, -1, -1, -1, -1, -1, -1, -1,
-                                       -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, kMaxEvents> mergeMap{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }

@@ -25,12 +25,8 @@ RunView viewRun(const Entrant& entrant, int e, int r) {
   return run ? RunView{run->runPoints, run->status} : RunView{};
 }
 
-bool isDns(const RunView& run) {
-  return run.status == kStatusDns || run.points == kDnsValue;
-}
-bool isDnf(const RunView& run) {
-  return run.status == kStatusDnf;
-}
+bool isDns(const RunView& run) { return run.status == kStatusDns || run.points == kDnsValue; }
+bool isDnf(const RunView& run) { return run.status == kStatusDnf; }
 
 // Index of the highest points among the runs, skipping one index; a later run
 // wins an equal value. -1 when there is none.

@@ -13,14 +13,10 @@ constexpr int kMaxWidth = 64;
 std::string_view statusWord(double value) {
   if (value > -0.5 || value <= -4.5) return {};
   switch (std::lround(value)) {
-    case -1:
-      return "dns";
-    case -2:
-      return "dnf";
-    case -3:
-      return "dsq";
-    default:
-      return "noS";
+    case -1: return "dns";
+    case -2: return "dnf";
+    case -3: return "dsq";
+    default: return "noS";
   }
 }
 

@@ -4,21 +4,19 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/cp1252.h"
 #include "core/text_format.h"
 #include "model/meet.h"
 #include "scoring/decimal_text.h"
 #include "scoring/panel.h"
 #include "scoring/score_scale.h"
-#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kUnitJudgeEntry = "JudgeEntry";
 
-bool isSign(char c) {
-  return c == '+' || c == '-';
-}
+bool isSign(char c) { return c == '+' || c == '-'; }
 
 std::string withoutBlanks(std::string_view text) {
   std::string out;

@@ -27,9 +27,7 @@
 namespace velmora {
 namespace {
 
-bool isSign(char c) {
-  return c == '+' || c == '-';
-}
+bool isSign(char c) { return c == '+' || c == '-'; }
 
 // A run of signs as blocks of one sign and a length; neighbouring blocks differ.
 using SignBlocks = std::vector<std::pair<char, std::size_t>>;
@@ -91,12 +89,8 @@ void catchUp(Piece& piece, long rewrites) {
 
 void appendPiece(std::string& out, Piece& piece, long rewrites) {
   switch (piece.kind) {
-    case Piece::Kind::Text:
-      out += piece.text;
-      break;
-    case Piece::Kind::Open:
-      out += '(';
-      break;
+    case Piece::Kind::Text: out += piece.text; break;
+    case Piece::Kind::Open: out += '('; break;
     case Piece::Kind::Signs:
       catchUp(piece, rewrites);
       for (const auto& [sign, count] : piece.signs) out.append(count, sign);

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "scoring/jump_tables.h"
 #include "core/cp1252.h"
+#include "scoring/jump_tables.h"
 
 namespace velmora {
 namespace {
@@ -43,9 +43,7 @@ void moveFullsFirst(std::string& code) {
 }
 
 // Twist letters ride on a maneuver; every other character is one.
-bool isManeuver(char c) {
-  return c != '-' && c != 'w';
-}
+bool isManeuver(char c) { return c != '-' && c != 'w'; }
 
 bool hasRotation(std::string_view code) {
   for (char c : code) {
@@ -54,9 +52,7 @@ bool hasRotation(std::string_view code) {
   return false;
 }
 
-char lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // The usual spelling of a code typed with the wrong case or order.
 std::string rewrite(std::string code, bool mogul) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/cp1252.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/jump_tables.h"
-#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 using jump::LetterClass;
 
 inline constexpr std::string_view kUnitJumpDD = "JumpDD";
-
 
 // Uprights that count as one kind when FIS meets reward a change of upright.
 char uprightKind(char c) {
@@ -32,16 +31,11 @@ char uprightKind(char c) {
 // triple at FIS meets.
 int tripleValue(char c) {
   switch (c) {
-    case 'u':
-      return 50;
-    case 'd':
-      return 100;
-    case 'a':
-      return 150;
-    case 't':
-      return 200;
-    default:
-      return 0;
+    case 'u': return 50;
+    case 'd': return 100;
+    case 'a': return 150;
+    case 't': return 200;
+    default: return 0;
   }
 }
 
@@ -171,8 +165,7 @@ class DDScanner {
 
     const LetterClass kind = jump::letterClass(c);
     switch (kind) {
-      case LetterClass::None:
-        return fail(0, i_);
+      case LetterClass::None: return fail(0, i_);
       case LetterClass::Direction:
         if (position_ > 1) return fail(2, i_);
         direction_ = c;
@@ -182,20 +175,11 @@ class DDScanner {
         if (jump::isOneOf(c, "2468")) return fail(0, i_);
         halfTurns_ += jump::rotationHalfTurns(c);
         break;
-      case LetterClass::Twist:
-        ++twists_;
-        break;
-      case LetterClass::Invert:
-        readInvert(c);
-        break;
-      case LetterClass::Upright:
-        readUpright(c);
-        break;
-      case LetterClass::Modifier:
-        readModifier(c);
-        break;
-      case LetterClass::Synonym:
-        break;  // replaced above
+      case LetterClass::Twist: ++twists_; break;
+      case LetterClass::Invert: readInvert(c); break;
+      case LetterClass::Upright: readUpright(c); break;
+      case LetterClass::Modifier: readModifier(c); break;
+      case LetterClass::Synonym: break;  // replaced above
     }
     if (!failed() && valued_) valueStep(kind);
   }
@@ -486,9 +470,7 @@ JumpModes jumpModesFor(const Meet& meet, const Event& event) {
   return modes;
 }
 
-std::string_view firstJump(std::string_view codes) {
-  return codes.substr(0, codes.find('/'));
-}
+std::string_view firstJump(std::string_view codes) { return codes.substr(0, codes.find('/')); }
 
 DDResult EvaluateJumpCode(std::string_view code, const JumpModes& modes, char sex) {
   const std::string_view jump = firstJump(code);

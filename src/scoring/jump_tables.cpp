@@ -117,8 +117,6 @@ int invertTable(bool mogul, bool backColumn, int inverts) {
   return tableValue(backColumn ? std::span<const int>(kBackInverts) : kFrontInverts, inverts);
 }
 
-int offAxisTable(int halfTurns) {
-  return tableValue(kOffAxis, halfTurns);
-}
+int offAxisTable(int halfTurns) { return tableValue(kOffAxis, halfTurns); }
 
 }  // namespace velmora::jump

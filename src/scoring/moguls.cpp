@@ -84,8 +84,7 @@ bool PaceFromCourseLength(ProgramContext& ctx, Meet& meet, int e, std::string_vi
   if (meet.meetTypeChar == 'B') {
     menSpeed = 7.91;
     womenSpeed = 7.21;
-  } else if (meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS ||
-             meet.meetCode == kCodeROC) {
+  } else if (meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC) {
     menSpeed = 9.7;
     womenSpeed = 8.2;
   }

@@ -84,8 +84,8 @@ bool CheckJumps(ProgramContext& ctx, const Meet& meet, int airJudges,
       slash == std::string_view::npos ? std::string_view() : jumpCodes.substr(slash + 1);
   const bool twoJudges = airJudges >= 2;
   const bool anything = hasJump1(record1) || marksJump2(record1) ||
-                         (twoJudges && (hasJump1(record2) || marksJump2(record2))) ||
-                         !jumpCodes.empty();
+                        (twoJudges && (hasJump1(record2) || marksJump2(record2))) ||
+                        !jumpCodes.empty();
   if (!anything) return true;
 
   if (meet.meetTypeChar == 'R' && !code2.empty()) {

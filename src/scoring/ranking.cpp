@@ -15,9 +15,7 @@ namespace {
 // always) a loop of qualifier links.
 constexpr int kMaxQualifierDepth = 5;
 
-bool validEvent(const Meet& meet, int e) {
-  return e >= 0 && e < meet.eventCount;
-}
+bool validEvent(const Meet& meet, int e) { return e >= 0 && e < meet.eventCount; }
 
 bool rankingKind(int key) {
   return key == kKeyRunPoints || key == kKeyEventResult || key == kKeyCombined;

@@ -50,9 +50,7 @@ double parseTerm(std::string_view term) {
 }
 
 // A weighted panel value; a missing panel stays missing.
-double weighted(double value, double weight) {
-  return value < 0 ? -1 : value * weight;
-}
+double weighted(double value, double weight) { return value < 0 ? -1 : value * weight; }
 
 }  // namespace
 
@@ -249,12 +247,8 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
     }
     case kBigAir:
     case kHalfpipe:
-    case kFeatures:
-      points = PointsScaleRunPoints(event, total);
-      break;
-    default:
-      points = total < 0 ? -1 : cutHundredths(total);
-      break;
+    case kFeatures: points = PointsScaleRunPoints(event, total); break;
+    default: points = total < 0 ? -1 : cutHundredths(total); break;
   }
   if (total < 0) points = -1;
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "scoring/jump_dd.h"
 #include "scoring/jump_tables.h"
-#include "core/cp1252.h"
 
 namespace velmora {
 namespace {
-
 
 char countCharacter(int n) {
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -19,26 +18,16 @@ char countCharacter(int n) {
 // them (d t q on a full, u a z on a rudi).
 int halfTwists(char c) {
   switch (c) {
-    case 'H':
-      return 1;
-    case 'F':
-      return 2;
-    case 'R':
-      return 3;
-    case 'd':
-      return 2;
-    case 't':
-      return 4;
-    case 'q':
-      return 6;
-    case 'u':
-      return 1;
-    case 'a':
-      return 3;
-    case 'z':
-      return 5;
-    default:
-      return 0;
+    case 'H': return 1;
+    case 'F': return 2;
+    case 'R': return 3;
+    case 'd': return 2;
+    case 't': return 4;
+    case 'q': return 6;
+    case 'u': return 1;
+    case 'a': return 3;
+    case 'z': return 5;
+    default: return 0;
   }
 }
 
@@ -151,9 +140,7 @@ class SignatureBuilder {
   int offAxis_ = 0;
 };
 
-bool isMarker(std::string_view jump) {
-  return jump == "-dns" || jump == "-rns";
-}
+bool isMarker(std::string_view jump) { return jump == "-dns" || jump == "-rns"; }
 
 }  // namespace
 

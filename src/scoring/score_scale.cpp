@@ -42,9 +42,7 @@ int ScoreScale(const Event& event) {
   return event.ruleSet >= 0 && event.ruleSet < kRuleSetCount ? event.ruleSet : kAerials;
 }
 
-ScalePrecision scalePrecision(int scale) {
-  return scaleInfo(scale).precision;
-}
+ScalePrecision scalePrecision(int scale) { return scaleInfo(scale).precision; }
 
 bool isPrimarySlot(const Event& event, int slot) {
   return slot < panelCounts(event.judgeCount, event.splitJudges).primary;
@@ -66,12 +64,9 @@ bool impliedDecimalPoint(const Event& event) {
   switch (event.ruleSet) {
     case kAerials:
     case kAcroSki:
-    case kMoguls:
-      return true;
-    case kHalfpipe:
-      return event.splitJudges;
-    default:
-      return false;
+    case kMoguls: return true;
+    case kHalfpipe: return event.splitJudges;
+    default: return false;
   }
 }
 

@@ -16,14 +16,10 @@ int band(double v) {
   if (v > -0.5) return 0;
   if (v <= -4.5) return 5;
   switch (std::lround(v)) {
-    case kStatusDnf:
-      return 1;
-    case kStatusDns:
-      return 2;
-    case kStatusDsq:
-      return 3;
-    default:
-      return 4;
+    case kStatusDnf: return 1;
+    case kStatusDns: return 2;
+    case kStatusDsq: return 3;
+    default: return 4;
   }
 }
 
@@ -57,9 +53,7 @@ std::string shownGroup(const Entrant& entrant) {
   return entrant.group2.empty() ? std::string(1, entrant.sex) : entrant.group2;
 }
 
-bool validEvent(const Meet& meet, int e) {
-  return e >= 0 && e < meet.eventCount;
-}
+bool validEvent(const Meet& meet, int e) { return e >= 0 && e < meet.eventCount; }
 
 }  // namespace
 
@@ -89,31 +83,24 @@ int CompareByKey(const Meet& meet, const SortScope& scope, int key, const Entran
   const int e = scope.event;
   switch (key) {
     case kKeyBib:
-    case kKeyBibToo:
-      return compareAscending(a.bib, b.bib);
+    case kKeyBibToo: return compareAscending(a.bib, b.bib);
     case kKeyRunPoints:
       if (!validEvent(meet, e)) return 0;
       return CompareResults(RunPointsFor(a, e, scope.run), RunPointsFor(b, e, scope.run));
     case kKeyEventResult:
       if (!validEvent(meet, e)) return 0;
       return CompareResults(EventKeyValue(meet, a, e), EventKeyValue(meet, b, e));
-    case kKeyCombined:
-      return compareDescending(a.combinedTotal, b.combinedTotal);
-    case kKeyLocation:
-      return compareText(a.location, b.location);
-    case kKeyName:
-      return compareText(a.name, b.name);
-    case kKeyGroup:
-      return compareText(shownGroup(a), shownGroup(b));
+    case kKeyCombined: return compareDescending(a.combinedTotal, b.combinedTotal);
+    case kKeyLocation: return compareText(a.location, b.location);
+    case kKeyName: return compareText(a.name, b.name);
+    case kKeyGroup: return compareText(shownGroup(a), shownGroup(b));
     case kKeySex:
       return compareAscending(static_cast<unsigned char>(a.sex), static_cast<unsigned char>(b.sex));
     case kKeyRunOrder:
     case kKeyDrawKey:
     case kKeyGroupKey:
-    case kKeySeedKey:
-      return CompareRunOrderKey(meet, scope, key, a, b);
-    default:
-      return 0;
+    case kKeySeedKey: return CompareRunOrderKey(meet, scope, key, a, b);
+    default: return 0;
   }
 }
 

@@ -23,9 +23,7 @@ struct StageKeys {
   }
 };
 
-double positive(double value) {
-  return value < 0 ? 0 : value;
-}
+double positive(double value) { return value < 0 ? 0 : value; }
 
 // The fields of a run the stages read; a run without a record is a fresh one.
 const RunScore& runOrFresh(const Entrant& entrant, int e, int r) {
@@ -106,8 +104,7 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
       keys.add(SumBest(o, n, 3));
       break;
     }
-    default:
-      break;  // Duals and Features: ties stand
+    default: break;  // Duals and Features: ties stand
   }
   return keys;
 }
@@ -173,12 +170,9 @@ void resolveCombinedTie(Meet& meet, std::vector<int>::iterator first,
 
 double tieValue(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
   switch (kind) {
-    case kKeyCombined:
-      return entrant.combinedTotal;
-    case kKeyRunPoints:
-      return RunPointsFor(entrant, request.event, request.run);
-    default:
-      return EventKeyValue(meet, entrant, request.event);
+    case kKeyCombined: return entrant.combinedTotal;
+    case kKeyRunPoints: return RunPointsFor(entrant, request.event, request.run);
+    default: return EventKeyValue(meet, entrant, request.event);
   }
 }
 

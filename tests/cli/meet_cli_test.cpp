@@ -93,9 +93,9 @@ TEST(CliStandings, RefusesUnknownEventsAndRuns) {
   const auto noEvent = runCli({"standings", fixturePath("standings.vlm"), "--event", "Q"});
   EXPECT_NE(noEvent.exitCode, 0);
   EXPECT_EQ(noEvent.err, "velmora-cli: no event Q in this meet\n");
-  EXPECT_NE(runCli({"standings", fixturePath("full_meet.vlm"), "--event", "M", "--run", "3"})
-                .exitCode,
-            0);
+  EXPECT_NE(
+      runCli({"standings", fixturePath("full_meet.vlm"), "--event", "M", "--run", "3"}).exitCode,
+      0);
   EXPECT_NE(runCli({"standings", fixturePath("full_meet.vlm")}).exitCode, 0);
 }
 

@@ -28,8 +28,8 @@ TEST(Cp1252, ConvertsLettersAboveAsciiBothWays) {
 }
 
 TEST(Cp1252, UnmappableOrBrokenUtf8BecomesQuestionMark) {
-  EXPECT_EQ(utf8ToCp1252("a\xC4\x80z"), "a?z");       // U+0100 has no cp1252 byte
-  EXPECT_EQ(utf8ToCp1252("a\xE2\x82"), "a??");        // truncated sequence
+  EXPECT_EQ(utf8ToCp1252("a\xC4\x80z"), "a?z");        // U+0100 has no cp1252 byte
+  EXPECT_EQ(utf8ToCp1252("a\xE2\x82"), "a??");         // truncated sequence
   EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80!"), "?!");  // emoji
   EXPECT_EQ(utf8ToCp1252("\xFF"), "?");
 }
@@ -39,7 +39,7 @@ TEST(Cp1252, CaseMappingFollowsTheCodePage) {
     unsigned char lower;
     unsigned char upper;
   };
-  const Case pairs[] = {{'a', 'A'}, {0xE9, 0xC9}, {0xE0, 0xC0}, {0xFE, 0xDE},
+  const Case pairs[] = {{'a', 'A'},   {0xE9, 0xC9}, {0xE0, 0xC0}, {0xFE, 0xDE},
                         {0xFF, 0x9F}, {0x9C, 0x8C}, {0x9A, 0x8A}, {0x9E, 0x8E}};
   for (const Case& c : pairs) {
     EXPECT_EQ(static_cast<unsigned char>(toUpper1252(static_cast<char>(c.lower))), c.upper);

@@ -28,18 +28,17 @@ TEST(Progress, TwoStepsOnlyResetTheStatusLine) {
 }
 
 TEST(Progress, ElevenStepsCountDownOnTheStatusLineAndCloseTheWindow) {
-  const std::vector<std::string> expected = {
-      "open:Loading",      "bar:0",
-      "bar:10",            "status:Loading 9",
-      "bar:20",            "status:Loading 98",
-      "bar:30",            "status:Loading 987",
-      "bar:40",            "status:Loading 9876",
-      "bar:50",            "status:Loading 98765",
-      "bar:60",            "status:Loading 987654",
-      "bar:70",            "status:Loading 9876543",
-      "bar:80",            "status:Loading 98765432",
-      "bar:90",            "status:Loading 987654321",
-      "close",             "status:For Help, press F1"};
+  const std::vector<std::string> expected = {"open:Loading", "bar:0",
+                                             "bar:10",       "status:Loading 9",
+                                             "bar:20",       "status:Loading 98",
+                                             "bar:30",       "status:Loading 987",
+                                             "bar:40",       "status:Loading 9876",
+                                             "bar:50",       "status:Loading 98765",
+                                             "bar:60",       "status:Loading 987654",
+                                             "bar:70",       "status:Loading 9876543",
+                                             "bar:80",       "status:Loading 98765432",
+                                             "bar:90",       "status:Loading 987654321",
+                                             "close",        "status:For Help, press F1"};
   EXPECT_EQ(run(11), expected);
 }
 

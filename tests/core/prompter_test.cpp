@@ -62,7 +62,8 @@ TEST(StderrPrompter, PrintsUtf8AndTakesTheDefault) {
     StderrPrompter prompter(out);
     EXPECT_EQ(prompter.ask(Prompt{"Caf\xE9?", Buttons::OkCancel, Icon::None, Answer::Cancel}),
               Answer::Cancel);
-    EXPECT_EQ(prompter.ask(Prompt{"Illegal bib", Buttons::OkCancel, Icon::None, std::nullopt}), Answer::Ok);
+    EXPECT_EQ(prompter.ask(Prompt{"Illegal bib", Buttons::OkCancel, Icon::None, std::nullopt}),
+              Answer::Ok);
   }
   std::fclose(out);
   EXPECT_EQ(std::string(buffer, size), "message: Café?\nmessage: Illegal bib\n");

@@ -42,10 +42,10 @@ std::string crlf(std::string text) {
   return out;
 }
 
-const char* const kFixtures[] = {"full_meet.vlm",    "front_junk.vlm", "no_data.vlm",
-                                 "bad_version.vlm",  "problems.vlm",   "sixteen_events.vlm",
-                                 "standings.vlm",    "fuzz_huge_values.vlm",
-                                 "fuzz_backslash_continuation.vlm"};
+const char* const kFixtures[] = {
+    "full_meet.vlm",   "front_junk.vlm",       "no_data.vlm",
+    "bad_version.vlm", "problems.vlm",         "sixteen_events.vlm",
+    "standings.vlm",   "fuzz_huge_values.vlm", "fuzz_backslash_continuation.vlm"};
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
@@ -169,7 +169,14 @@ TEST(MeetFileWriter, NameLineTokens) {
   const Case cases[] = {
       {"M", 1999, 3, "USA", "", 0, 0, {true, false, true}, "Name=DOE,Jo Stowe M_/1999-3 ? 5 M1M2"},
       {"M", 0, 3, "", "", 40, 0, {false, false, false}, "Name=DOE,Jo Stowe M_ ? 5 0 40"},
-      {"FD", 2008, 0, "CAN", "123", 0, 10, {false, true, false},
+      {"FD",
+       2008,
+       0,
+       "CAN",
+       "123",
+       0,
+       10,
+       {false, true, false},
        "Name=DOE,Jo Stowe~CAN FD/2008 /123 5 A1 0 10"},
   };
   for (const Case& c : cases) {
@@ -405,7 +412,8 @@ TEST(MeetFileReader, AttributeLines) {
 
 TEST(MeetFileReader, EveryMessageWithItsDefaultAnswer) {
   TestWorld world;
-  const ReadResult result = readMeet(world.ctx, readFileBytes(fixturePath("problems.vlm")), world.meet);
+  const ReadResult result =
+      readMeet(world.ctx, readFileBytes(fixturePath("problems.vlm")), world.meet);
   const std::vector<std::string> expected = {
       "Illegal Option: Colour",
       "Illegal Option: Sponsor",
@@ -415,7 +423,8 @@ TEST(MeetFileReader, EveryMessageWithItsDefaultAnswer) {
       "Illegal ID number for: THIRD,Cal",
       "Name or ID # for 'FIFTH,Eve (1234567/)' same as 'FOURTH,Dee (1234567/FIS1)' . Not loaded..",
       "Name or ID # for 'FOURTH,Dee (/)' same as 'FOURTH,Dee (1234567/FIS1)' . Not loaded..",
-      "Name or ID # for 'SIXTH,Fay (7654321/FIS1)' same as 'FOURTH,Dee (1234567/FIS1)' . Not loaded..",
+      "Name or ID # for 'SIXTH,Fay (7654321/FIS1)' same as 'FOURTH,Dee (1234567/FIS1)' . Not "
+      "loaded..",
       "Bib number 3 used for both 'THIRD,Cal' and 'SEVENTH,Gus'. Hit OK to fix.",
       "EIGHTH,Hal has unknown event X",
       "Illegal code: Weather",
@@ -444,9 +453,9 @@ TEST(MeetFileReader, EveryMessageWithItsDefaultAnswer) {
 TEST(MeetFileReader, CancelBranches) {
   struct Case {
     const char* name;
-    int cancelAt;            // 0-based index of the message answered Cancel
-    int expectedEntrants;    // entrants loaded
-    std::size_t messages;    // messages shown in all
+    int cancelAt;          // 0-based index of the message answered Cancel
+    int expectedEntrants;  // entrants loaded
+    std::size_t messages;  // messages shown in all
     ReadEnd end;
   };
   const Case cases[] = {
@@ -484,15 +493,17 @@ TEST(MeetFileReader, CancelOfABadGroupLosesOnlyThatEntrantAndItsLines) {
 
 TEST(MeetFileReader, CancelOfAnUnknownEventKeepsTheRegistrationsSoFar) {
   TestWorld world;
-  read(world, "[param]\nVersion=202102\n[EventM]\n[EventA]\n[entrant]\n"
-              "Name=DOE,Jane Stowe F_ ? 7 M1X1A1 40\nOrder/M=5\n");
+  read(world,
+       "[param]\nVersion=202102\n[EventM]\n[EventA]\n[entrant]\n"
+       "Name=DOE,Jane Stowe F_ ? 7 M1X1A1 40\nOrder/M=5\n");
   EXPECT_TRUE(world.meet.entrant(0).entered[1]);
   EXPECT_EQ(world.meet.entrant(0).totalCost, 40);
 
   TestWorld cancel;
   cancel.prompter.queue(Answer::Cancel);
-  read(cancel, "[param]\nVersion=202102\n[EventM]\n[EventA]\n[entrant]\n"
-               "Name=DOE,Jane Stowe F_ ? 7 M1X1A1 40\nOrder/M=5\nName=NEXT,One Stowe M_ ? 8 A1\n");
+  read(cancel,
+       "[param]\nVersion=202102\n[EventM]\n[EventA]\n[entrant]\n"
+       "Name=DOE,Jane Stowe F_ ? 7 M1X1A1 40\nOrder/M=5\nName=NEXT,One Stowe M_ ? 8 A1\n");
   ASSERT_EQ(cancel.meet.entrantCount(), 2);
   const Entrant& jane = cancel.meet.entrant(0);
   EXPECT_TRUE(jane.entered[0]);
@@ -506,7 +517,8 @@ TEST(MeetFileReader, StrayTextBeforeTheData) {
   const ReadResult result =
       readMeet(world.ctx, readFileBytes(fixturePath("front_junk.vlm")), world.meet);
   EXPECT_EQ(world.prompter.texts(),
-            std::vector<std::string>{"Incorrect Velmora data at front of file. \nHit OK to skip to data."});
+            std::vector<std::string>{
+                "Incorrect Velmora data at front of file. \nHit OK to skip to data."});
   EXPECT_TRUE(result.markChanged);
   EXPECT_EQ(world.meet.title, "Coupe de l'Est");
   EXPECT_EQ(world.meet.entrantCount(), 1);
@@ -527,7 +539,8 @@ TEST(MeetFileReader, StrayTextBeforeTheData) {
 
 TEST(MeetFileReader, VersionsAndTheEventLimit) {
   TestWorld old;
-  const ReadResult tooOld = readMeet(old.ctx, readFileBytes(fixturePath("bad_version.vlm")), old.meet);
+  const ReadResult tooOld =
+      readMeet(old.ctx, readFileBytes(fixturePath("bad_version.vlm")), old.meet);
   EXPECT_EQ(old.prompter.texts(), std::vector<std::string>{"Illegal file format (version)"});
   EXPECT_EQ(tooOld.end, ReadEnd::Stopped);
   EXPECT_EQ(old.meet.entrantCount(), 0);

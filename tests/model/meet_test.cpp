@@ -55,9 +55,9 @@ TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
     bool fis;
     bool skateboard;
   };
-  const Case cases[] = {{kCodeNOR, 'N', 2, true, false},   {kCodeSKB, 'S', 0, false, true},
-                        {kCodeEQS, 'B', 0, false, false},  {kCodeJUN, 'A', 1, false, false},
-                        {kCodeCJO, 'C', 1, false, false},  {99, 'A', 0, false, false}};
+  const Case cases[] = {{kCodeNOR, 'N', 2, true, false},  {kCodeSKB, 'S', 0, false, true},
+                        {kCodeEQS, 'B', 0, false, false}, {kCodeJUN, 'A', 1, false, false},
+                        {kCodeCJO, 'C', 1, false, false}, {99, 'A', 0, false, false}};
   for (const Case& c : cases) {
     setMeetCode(world.meet, c.code);
     EXPECT_EQ(world.meet.meetTypeChar, c.type) << c.code;
@@ -110,10 +110,9 @@ TEST(Events, RunsAllowed) {
     int expected;
   };
   const Case cases[] = {
-      {kDuals, 0, -1, 9},     {kFeatures, 0, -1, 9}, {kHalfpipe, 0, -1, 9},
-      {kMoguls, 2, -1, 2},    {kMoguls, 2, 0, 9},    {kAerials, 2, 0, 9},
-      {kAerials, 3, -1, 9},   {kMoguls, 3, -1, 2},   {kBigAir, 0, -1, 2},
-      {kAcroSki, 2, 0, 2},
+      {kDuals, 0, -1, 9},  {kFeatures, 0, -1, 9}, {kHalfpipe, 0, -1, 9}, {kMoguls, 2, -1, 2},
+      {kMoguls, 2, 0, 9},  {kAerials, 2, 0, 9},   {kAerials, 3, -1, 9},  {kMoguls, 3, -1, 2},
+      {kBigAir, 0, -1, 2}, {kAcroSki, 2, 0, 2},
   };
   for (const Case& c : cases) {
     resetMeet(meet, world.ctx.settings);

@@ -49,12 +49,12 @@ TEST(MogulAir, JumpRecordsGiveTheAirJudgeValue) {
   };
   const Case cases[] = {
       {{550, 75, 600, 80}, 4.12 + 4.80},
-      {{2000, 80, 0, 0}, 10.0},     // more than 10 points counts 10.00
-      {{0, 0, 600, 80}, -1},        // only jump 2 marked
-      {{0, 0, 0, 0}, 0},            // nothing marked
-      {{550, 0, 0, 0}, -1},         // a jump without a mark
-      {{550, 101, 0, 0}, -1},       // mark out of range
-      {{550, 75, 600, 0}, 4.12},    // jump 2 unmarked does not count
+      {{2000, 80, 0, 0}, 10.0},   // more than 10 points counts 10.00
+      {{0, 0, 600, 80}, -1},      // only jump 2 marked
+      {{0, 0, 0, 0}, 0},          // nothing marked
+      {{550, 0, 0, 0}, -1},       // a jump without a mark
+      {{550, 101, 0, 0}, -1},     // mark out of range
+      {{550, 75, 600, 0}, 4.12},  // jump 2 unmarked does not count
       {{-1, 75, 600, 80}, -1},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(AirJudgeValue(c.record), c.expected);
