@@ -95,11 +95,20 @@ TokenList splitTokens(std::string_view value) {
   return tokens;
 }
 
-std::string encodeToken(std::string_view text) {
-  if (text.empty()) return "?";
-  std::string out(text);
-  std::replace(out.begin(), out.end(), ' ', '_');
-  return out;
+void appendToken(std::string& out, std::string_view text) {
+  if (text.empty()) {
+    out += '?';
+    return;
+  }
+  const std::size_t start = out.size();
+  out.append(text);
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), ' ', '_');
+}
+
+void appendInt(std::string& out, long long value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
 }
 
 std::vector<std::string_view> splitList(std::string_view value) {

@@ -74,7 +74,11 @@ class TokenList {
 };
 
 TokenList splitTokens(std::string_view value);
-std::string encodeToken(std::string_view text);
+// Appends a token of a space-separated line: blanks become '_', an empty
+// text "?".
+void appendToken(std::string& out, std::string_view text);
+// Appends a whole number in place: a full meet writes some forty thousand.
+void appendInt(std::string& out, long long value);
 
 // '~' lists: every item is followed by '~'. Reading gives the items before the
 // last '~' (and a last item without '~', when there is one).

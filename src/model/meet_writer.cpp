@@ -2,6 +2,8 @@
 // reset meet or event is left out, so reading the file into a reset meet gives
 // back exactly what was written.
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <string>
 
@@ -25,6 +27,7 @@ class Writer {
 
   std::string run() {
     out_.reserve(64 * 1024 + static_cast<std::size_t>(meet_.entrantCount()) * 512);
+    for (int e = 0; e < meet_.eventCount; ++e) runsAllowed_[e] = runsAllowed(meet_, e);
     writeParam();
     for (int e = 0; e < meet_.eventCount; ++e) writeEvent(e);
     appendBareLine(out_, "[entrant]");
@@ -38,6 +41,11 @@ class Writer {
 
  private:
   void put(std::string_view key, std::string_view value) { appendWrittenLine(out_, key, value); }
+  void putKeyed(std::string_view prefix, std::string_view code, std::string_view value) {
+    key_.assign(prefix);
+    key_.append(code);
+    put(key_, value);
+  }
   void putInt(std::string_view key, int value, int defaultValue) {
     if (value != defaultValue) put(key, std::to_string(value));
   }
@@ -163,67 +171,96 @@ class Writer {
     }
   }
 
-  std::string nameTokens(const Entrant& en) const {
-    std::string location = en.location;
-    if (!en.nation.empty() && en.nation != "USA") location += "~" + en.nation;
-    std::string group = en.group;
-    if (group.size() == 1) group += '_';
-    if (en.birthYear >= 1) {
-      group += "/" + std::to_string(en.birthYear);
-      if (en.birthMonth >= 1) group += "-" + std::to_string(en.birthMonth);
+  // The value of the entrant's Name line, into line_.
+  void formatNameLine(const Entrant& en) {
+    std::string& line = line_;
+    line.clear();
+    appendToken(line, en.name);
+    line += ' ';
+    appendToken(line, en.location);
+    if (!en.nation.empty() && en.nation != "USA") {
+      if (en.location.empty()) line.pop_back();  // the "?" of an empty location
+      line += '~';
+      appendToken(line, en.nation);
     }
-    std::string id = en.nationalId;
-    if (!en.fisCode.empty()) id += "/" + en.fisCode;
-    std::string events;
+    line += ' ';
+    if (en.group.empty() && en.birthYear < 1) {
+      line += '?';
+    } else {
+      appendToken(line, en.group);
+      if (en.group.empty()) line.pop_back();
+      if (en.group.size() == 1) line += '_';
+      if (en.birthYear >= 1) {
+        line += '/';
+        appendInt(line, en.birthYear);
+        if (en.birthMonth >= 1) {
+          line += '-';
+          appendInt(line, en.birthMonth);
+        }
+      }
+    }
+    line += ' ';
+    if (en.nationalId.empty() && en.fisCode.empty()) {
+      line += '?';
+    } else {
+      appendToken(line, en.nationalId);
+      if (en.nationalId.empty()) line.pop_back();
+      if (!en.fisCode.empty()) {
+        line += '/';
+        appendToken(line, en.fisCode);
+      }
+    }
+    line += ' ';
+    appendInt(line, en.bib);
+    line += ' ';
+    const std::size_t eventsStart = line.size();
     for (int e = 0; e < meet_.eventCount; ++e) {
       if (!en.entered[e]) continue;
-      events += meet_.events[e].code;
-      if (meet_.events[e].code.size() == 1) events += '1';
+      line += meet_.events[e].code;
+      if (meet_.events[e].code.size() == 1) line += '1';
     }
-    if (events.empty()) events = "0";
-
-    std::string line = encodeToken(en.name) + ' ' + encodeToken(location) + ' ' +
-                       encodeToken(group) + ' ' + encodeToken(id) + ' ' + std::to_string(en.bib) +
-                       ' ' + encodeToken(events);
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(eventsStart), line.end(), ' ', '_');
+    if (line.size() == eventsStart) line += '0';
+    if (en.totalPaid >= 1 || en.totalCost >= 1) {
+      line += ' ';
+      appendInt(line, en.totalCost);
+    }
     if (en.totalPaid >= 1) {
-      line += ' ' + std::to_string(en.totalCost) + ' ' + std::to_string(en.totalPaid);
-    } else if (en.totalCost >= 1) {
-      line += ' ' + std::to_string(en.totalCost);
+      line += ' ';
+      appendInt(line, en.totalPaid);
     }
-    return line;
   }
 
   void writeAttributes(const Entrant& en, int e) {
     const Event& ev = meet_.events[e];
     const std::string& code = ev.code;
-    const int n = runsAllowed(meet_, e);
+    const int n = runsAllowed_[e];
+    const auto& runs = en.runs[e];
 
     // Most entrants have no run in most events: the text is built only when
     // there is an order to write, up to the last run that has one.
     int lastOrder = -1;
     bool anyOrder = false;
     for (int r = 0; r < n; ++r) {
-      const RunScore* run = findRunScore(en, e, r);
-      const int value = run ? run->runOrder : 0;
+      const int value = runs[r] ? runs[r]->runOrder : 0;
       if (value != 0) lastOrder = r;
       anyOrder |= value > 0;
     }
     if (anyOrder) {
-      std::string order;
+      std::string& order = line_;
+      order.clear();
       for (int r = 0; r <= lastOrder; ++r) {
-        const RunScore* run = findRunScore(en, e, r);
         if (r > 0) order += ' ';
-        order += std::to_string(run ? run->runOrder : 0);
+        appendInt(order, runs[r] ? runs[r]->runOrder : 0);
       }
-      put("Order/" + code, order);
+      putKeyed("Order/", code, order);
     }
 
     if (ev.ruleSet == kDuals || ev.discipline == kDiscKnockout) {
       std::string courses;
       std::size_t courseKeep = 0;
       for (int r = 0; r < n; ++r) {
-        const RunScore* run = findRunScore(en, e, r);
-        const int course = run ? run->course : kCourseNone;
+        const int course = runs[r] ? runs[r]->course : kCourseNone;
         if (r > 0) courses += ' ';
         courses += course == kCourseRed ? "R" : course == kCourseBlue ? "L" : "?";
         if (course != kCourseNone) courseKeep = courses.size();
@@ -243,17 +280,21 @@ class Writer {
     const Event& ev = meet_.events[e];
     // The run lines carry the bib of the event being written.
     const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
-    const int n = std::min(runsAllowed(meet_, e), en.lastRun[e] + 1);
+    const int n = std::min(runsAllowed_[e], en.lastRun[e] + 1);
     for (int r = 0; r < n; ++r) {
-      const RunScore* run = findRunScore(en, e, r);
+      const RunScore* run = en.runs[e][r].get();
       if (!run) continue;
-      const std::string line = formatScoreLine(ev, bib, *run);
-      if (!line.empty()) put(ev.code + std::to_string(r + 1), line);
+      formatScoreLine(line_, ev, bib, *run);
+      if (line_.empty()) continue;
+      key_.assign(ev.code);
+      appendInt(key_, r + 1);
+      put(key_, line_);
     }
   }
 
   void writeEntrant(const Entrant& en) {
-    put("Name", nameTokens(en));
+    formatNameLine(en);
+    put("Name", line_);
     for (int e = 0; e < meet_.eventCount; ++e) writeAttributes(en, e);
     for (int e = 0; e < meet_.eventCount; ++e) writeRuns(en, e);
   }
@@ -261,6 +302,10 @@ class Writer {
   ProgramContext& ctx_;
   const Meet& meet_;
   std::string out_;
+  std::array<int, kMaxEvents> runsAllowed_{};
+  // Reused for every line and key, so writing allocates nothing per line.
+  std::string line_;
+  std::string key_;
 };
 
 }  // namespace

@@ -18,13 +18,6 @@ constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "
 // Judge values are kept in hundredths in the file, feature sums as they are.
 int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
 
-// Numbers are appended in place: a full meet writes some forty thousand.
-void appendNumber(std::string& out, long long value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
 // Truncation toward zero of a value read from a file, which may be anything.
 void appendTruncated(std::string& out, double x) {
   constexpr double kLimit = 1e15;
@@ -32,7 +25,7 @@ void appendTruncated(std::string& out, double x) {
     out += '0';
     return;
   }
-  appendNumber(out, static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
+  appendInt(out, static_cast<long long>(std::clamp(x, -kLimit, kLimit)));
 }
 
 void appendJudgeToken(std::string& out, const Event& event, const RunScore& run, int j) {
@@ -48,7 +41,7 @@ void appendJudgeToken(std::string& out, const Event& event, const RunScore& run,
 void appendJumpRecord(std::string& out, const std::array<int, 4>& record) {
   for (std::size_t i = 0; i < record.size(); ++i) {
     if (i > 0) out += '/';
-    appendNumber(out, record[i]);
+    appendInt(out, record[i]);
   }
 }
 
@@ -65,18 +58,19 @@ std::array<int, 4> parseJumpRecord(std::string_view text) {
   return record;
 }
 
-std::string featureText(const std::array<std::uint8_t, kMaxFeatures>& features) {
+void appendFeatures(std::string& out, const std::array<std::uint8_t, kMaxFeatures>& features) {
   int last = -1;
   for (int k = 0; k < kMaxFeatures; ++k) {
     if (features[k] != 0) last = k;
   }
-  if (last < 0) return "0";
-  std::string text;
-  for (int k = 0; k <= last; ++k) {
-    if (k > 0) text += '/';
-    text += std::to_string(features[k]);
+  if (last < 0) {
+    out += '0';
+    return;
   }
-  return text;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0) out += '/';
+    appendInt(out, features[k]);
+  }
 }
 
 void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>& features) {
@@ -135,23 +129,22 @@ void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& featur
   }
 }
 
-std::string formatScoreLine(const Event& event, int bib, const RunScore& run) {
+void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run) {
+  line.clear();
   const int kind = runKind(event);
   int lastJudge = -1;
   for (int j = 0; j < kMaxJudges; ++j) {
     const bool present = kind == kDuals ? run.judge[j] >= 0 : run.judge[j] > 0;
     if (present) lastJudge = j;
   }
-  if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return {};
+  if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
-  std::string line;
-  line.reserve(96);
-  appendNumber(line, bib);
+  appendInt(line, bib);
   line += ' ';
   if (run.runValue < 0 && kind != kDuals) {
     line += '?';
   } else if (kind == kAerials) {
-    line += encodeToken(run.jumpCode);
+    appendToken(line, run.jumpCode);
   } else if (kind == kMoguls) {
     appendTruncated(line, run.runValue * 100 + 0.0001);
   } else if (kind == kDuals) {
@@ -187,10 +180,12 @@ std::string formatScoreLine(const Event& event, int bib, const RunScore& run) {
     }
     if (anyFeature) {
       line += ";ba=";
-      for (int j = 0; j <= lastJudge; ++j) line += ' ' + featureText(run.features[j]);
+      for (int j = 0; j <= lastJudge; ++j) {
+        line += ' ';
+        appendFeatures(line, run.features[j]);
+      }
     }
   }
-  return line;
 }
 
 void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,

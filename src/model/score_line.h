@@ -18,8 +18,9 @@ std::string_view statusText(int status);
 // The status of a three-letter text; 1 when the text is not a status.
 int statusFromText(std::string_view text);
 
-// The value of a run line; empty when the run holds nothing worth writing.
-std::string formatScoreLine(const Event& event, int bib, const RunScore& run);
+// The value of a run line, into `line` (whose storage the writer reuses for
+// every run); left empty when the run holds nothing worth writing.
+void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run);
 
 // Applies the value of a run line to the entrant's record of event e, run r.
 void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,

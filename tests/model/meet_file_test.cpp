@@ -197,6 +197,29 @@ TEST(MeetFileWriter, NameLineTokens) {
     EXPECT_NE(writeMeet(world.ctx, meet).find(std::string(c.expected) + "\r\n"), std::string::npos)
         << c.expected;
   }
+
+  // Empty parts of a token that has more than one part leave no "?" behind.
+  struct EmptyCase {
+    const char* location;
+    const char* nation;
+    int year;
+    const char* expected;
+  };
+  const EmptyCase emptyCases[] = {
+      {"", "CAN", 2005, "Name=DOE,Jo ~CAN /2005 ? 5 0"},
+      {"Mont Tremblant", "", 0, "Name=DOE,Jo Mont_Tremblant ? ? 5 0"},
+      {"", "", 0, "Name=DOE,Jo ? ? ? 5 0"},
+  };
+  for (const EmptyCase& c : emptyCases) {
+    resetMeet(meet, world.ctx.settings);
+    Entrant& en = world.addEntrant("DOE,Jo", 'F', 5);
+    en.group.clear();
+    en.location = c.location;
+    en.nation = c.nation;
+    en.birthYear = c.year;
+    EXPECT_NE(writeMeet(world.ctx, meet).find(std::string(c.expected) + "\r\n"), std::string::npos)
+        << c.expected;
+  }
 }
 
 TEST(MeetFileWriter, MogulsRunLine) {
