@@ -313,11 +313,8 @@ class DDScanner {
     }
   }
 
-  // A grab that is the whole jump (grab names like "s" in "sG" aside).
-  bool isLoneGrab() const {
-    return next() == '\0' && direction_ == '\0' && inverts_ == 0 && uprights_ == 0 &&
-           halfTurns_ == 0 && twists_ == 0;
-  }
+  // A grab that is the whole jump: "G", or the "G" of "G/3p".
+  bool isLoneGrab() const { return i_ == 0 && (next() == '\0' || next() == '/'); }
 
   void readOffAxis() {
     if (halfTurns_ == 0) return fail(4, i_);

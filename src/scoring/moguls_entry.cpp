@@ -138,7 +138,7 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   std::vector<int> chosen;
   for (int index : SortEntrants(ctx, meet, request)) {
     const Entrant& skier = meet.entrant(index);
-    if (skier.sex != sex || !skier.entered[first]) continue;
+    if (skier.sex != sex || !skier.entered[e]) continue;
     const RunScore* run = findRunScore(skier, first, 0);
     if (!run || run->runPoints <= 0) continue;
     chosen.push_back(index);

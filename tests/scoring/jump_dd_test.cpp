@@ -221,6 +221,9 @@ TEST(JumpDD, EveryErrorWithItsMessage) {
       {"16", kMogul, 9, "Too many maneuvers of the same kind:  16 ? "},
       {"DTSXYM", kMogul, 9, "Too many maneuvers of the same kind:  DTSXYM ? "},
       {"-", kAerial, 10, "No maneuvers (numbers or upper case letters):  - ? "},
+      // Only a grab standing alone is an upright; after anything else it is a grab of nothing.
+      {"sG", kMogul, 10, "No maneuvers (numbers or upper case letters):  sG ? "},
+      {"GG", kMogul, 10, "No maneuvers (numbers or upper case letters):  GG ? "},
       {"Tp", kMogul, 11, "Uprights can't have Positions:  Tp ? "},
       {"1", kAerial, 12, "Not enough half maneuvers like 1,5,7,-,Hl:  1 ? "},
       {"bH", kAerial, 12, "Not enough half maneuvers like 1,5,7,-,Hl:  bH ? "},

@@ -176,6 +176,16 @@ TEST_F(Pacesetters, TheThreeBestOnTheJudgesGiveThePace) {
   EXPECT_DOUBLE_EQ(findRunScore(world.meet.entrant(0), 0, 0)->runPoints, expected);
 }
 
+TEST_F(Pacesetters, AFinalTakesItsOwnSkiersRankedInTheFirstEventOfItsChain) {
+  addEvent(world.meet, kMoguls);
+  world.meet.events[1].qualifierEvent = 0;
+  for (int i : {0, 1, 3}) world.meet.entrant(i).entered[1] = true;  // ONE, TWO and FOUR
+  const PacesetterPace pace = PaceFromPacesetters(world.ctx, world.meet, 1, 'F', true);
+  EXPECT_EQ(pace.tabText, "(24.10 + 26.00 + 20.00) / 3 = 23.37");
+  EXPECT_DOUBLE_EQ(world.meet.events[1].paceTimeFemale, (24.10 + 26.00 + 20.00) / 3);
+  EXPECT_DOUBLE_EQ(world.meet.events[0].paceTimeFemale, 30.0);  // the qualifier keeps its pace
+}
+
 TEST_F(Pacesetters, NeedsTheOverrideAndSomeRuns) {
   EXPECT_EQ(PaceFromPacesetters(world.ctx, world.meet, 0, 'F', false).pace, -1);
   EXPECT_EQ(world.prompter.texts(), std::vector<std::string>{"Turn on 'Override'"});
