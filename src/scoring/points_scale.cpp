@@ -46,7 +46,12 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
       RunScore* run = findRunScore(*entrant, e, r);
       if (!run) continue;
       for (int j = 0; j < judges; ++j) {
-        if (run->judge[j] > 0) run->judge[j] *= factor;
+        if (run->judge[j] <= 0) continue;
+        run->judge[j] *= factor;
+        // A typed formula no longer gives the mark, and the file would bring
+        // the old value back from it.
+        run->typedText[j].clear();
+        run->typedTextNormal[j].clear();
       }
     }
   }

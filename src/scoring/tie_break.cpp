@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/meet.h"
+#include "scoring/event_kinds.h"
 #include "scoring/panel.h"
 #include "scoring/ranking.h"
 
@@ -66,7 +67,7 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
     case kAerials: {
       int h = 0;
       int f = 1;
-      if (kind == kKeyRunPoints || event.elimMode == 2) {
+      if (event.elimMode == 2) {
         h = f = request.run;
       } else if (event.elimMode == 3) {
         h = entrant.bestRunIndex[e];
@@ -172,7 +173,16 @@ double tieValue(const Meet& meet, const SortRequest& request, int kind, const En
   switch (kind) {
     case kKeyCombined: return entrant.combinedTotal;
     case kKeyRunPoints: return RunPointsFor(entrant, request.event, request.run);
-    default: return EventKeyValue(meet, entrant, request.event);
+    default: {
+      const int e = request.event;
+      if (RunInPhases(meet.events[e]) && QualifierOf(meet, e) >= 0) {
+        return entrant.bestRunValue[e];
+      }
+      // Statuses are never tie-broken, even where the ranking reads a value
+      // that lifts a finalist's DNF above the skiers without a final run.
+      const double result = entrant.eventScore[e];
+      return result <= 0 ? result : EventKeyValue(meet, entrant, e);
+    }
   }
 }
 

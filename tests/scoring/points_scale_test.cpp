@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/meet_codes.h"
+#include "model/meet_file.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -76,6 +77,21 @@ TEST(HalfpipeScale, ConvertedMarksAreScoredAgain) {
   EXPECT_DOUBLE_EQ(h.run(8).runPoints, 7.0);  // (6 + 7 + 8) / 3
   EXPECT_EQ(h.run(0).runPoints, -1);          // a judge still missing
   EXPECT_DOUBLE_EQ(h.skier.eventScore[h.e], 7.0);
+}
+
+TEST(HalfpipeScale, AConvertedFormulaKeepsItsNewValueInTheFile) {
+  HalfpipeWorld h;
+  RunScore& run = runScore(h.w.ctx, h.skier, h.e, 8);
+  run.judge[1] = 75;
+  run.typedText[1] = "70+5";
+  ScaleJudgeValues(h.w.ctx, h.w.meet, h.e, 0.1);
+  EXPECT_TRUE(run.typedText[1].empty());
+
+  TestWorld reopened;
+  readMeet(reopened.ctx, writeMeet(h.w.ctx, h.w.meet), reopened.meet, {});
+  const RunScore* back = findRunScore(reopened.meet.entrant(0), h.e, 8);
+  ASSERT_NE(back, nullptr);
+  EXPECT_DOUBLE_EQ(back->judge[1], 7.5);
 }
 
 TEST(HalfpipeScale, WarningsWhenTheAddedScaleIsApplied) {

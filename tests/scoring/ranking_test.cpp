@@ -133,6 +133,28 @@ TEST(TieBreak, ThreeWayTieSharesAPlaceAndSkipsTheNext) {
   EXPECT_EQ(r.w.meet.entrant(order[2]).place, 2);
 }
 
+TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
+  RankWorld r(kAcroSki);
+  r.event().elimMode = 1;  // second run wins: a final-run DNF ranks above first runs only
+  auto runs = [&](Entrant& entrant, double first, bool finalDnf) {
+    RunScore& one = r.run(entrant, 0);
+    one.runPoints = first;
+    one.primaryPoints = first / 3;
+    if (finalDnf) {
+      RunScore& two = r.run(entrant, 1);
+      two.status = kStatusDnf;
+      two.runPoints = kStatusDnf;
+    }
+    ComputeEventResult(r.w.meet, entrant, r.e, finalDnf ? 1 : 0);
+  };
+  runs(r.add("LOWER,A"), 9.0, true);
+  runs(r.add("HIGHER,B"), 12.0, true);
+  runs(r.add("FIRSTRUN,C"), 13.5, false);
+  const auto order = r.rank();
+  EXPECT_EQ(r.names(order), (Names{"LOWER,A", "HIGHER,B", "FIRSTRUN,C"}));
+  EXPECT_EQ(r.places(order), (Places{1, 1, 3}));
+}
+
 TEST(TieBreak, TiesStayWithinEachSex) {
   RankWorld r(kMoguls);
   setMogulRun(r, r.add("MAN,M", 25.5, 'M'), {12.5, 5.0, 30});
@@ -189,6 +211,17 @@ TEST(TieBreak, AerialsTotalsThenLandingPanelThenLowerDifficulty) {
     EXPECT_EQ(r.names(order), (Names{"SECOND,B", "FIRST,A"}));
     EXPECT_EQ(r.places(order), (Places{1, 2}));
   }
+}
+
+TEST(TieBreak, ARankedAerialRunIsDecidedOnBothJumps) {
+  RankWorld r(kAerials);
+  Entrant& first = r.add("FIRST,A");
+  Entrant& second = r.add("SECOND,B");
+  setJumps(r, first, {3000, 23.2}, {3000, 20});
+  setJumps(r, second, {3000, 23.2}, {3000, 25});
+  const auto order = r.rank(kKeyRunPoints, 0);
+  EXPECT_EQ(r.names(order), (Names{"SECOND,B", "FIRST,A"}));
+  EXPECT_EQ(r.places(order), (Places{1, 2}));
 }
 
 TEST(TieBreak, BigAirAndHalfpipeCompareTheBestJudges) {
