@@ -92,16 +92,13 @@ Flow MeetReader::dispatch(std::string& line) {
     const std::string code = line.substr(6, line.size() - 7);
     int e = findEventByCode(meet_, code);
     if (e < 0 && !meet_.merging) {
-      const int ruleSet = code.empty() ? -1 : ruleSetFromLetter(code[0]);
-      if (ruleSet >= 0) {
-        if (meet_.eventCount >= kMaxEvents) {
-          ctx_.say(formatRuntime(ctx_.text(MsgId::FileTooManyEvents), kMaxEvents));
-          return Flow::StopAtOnce;
-        }
-        e = addEvent(meet_, ruleSet);
-      } else {
-        return illegalSection(line);
+      if (meet_.eventCount >= kMaxEvents) {
+        ctx_.say(formatRuntime(ctx_.text(MsgId::FileTooManyEvents), kMaxEvents));
+        return Flow::StopAtOnce;
       }
+      const int ruleSet = code.empty() ? -1 : ruleSetFromLetter(code[0]);
+      if (ruleSet < 0) return illegalSection(line);
+      e = addEvent(meet_, ruleSet);
     }
     return readEvent(e, line);
   }

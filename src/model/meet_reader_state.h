@@ -17,8 +17,6 @@ class ProgramContext;
 inline constexpr int kOldestReadableVersion = 11407;
 // Event codes in Name lines carry a '1' after one-letter codes from this version on.
 inline constexpr int kVersionPaddedEventCodes = 11719;
-// The release this program writes; also assumed for a file without a Version key.
-inline constexpr int kCurrentFileVersion = 12102;
 
 // What a section reader tells the dispatcher.
 enum class Flow {

@@ -222,7 +222,12 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   }
 
   TokenList tokens = splitTokens(line);
-  if (!statusGiven && tokens.size() >= 3 && takeOldStatus(tokens[2], run.status)) {
+  // A duals judge may mark -4 to -1, which in files of this version is a mark,
+  // not the status notation of older files.
+  const bool marksMayBeStatuses =
+      kind != kDuals || (meet.fileVersion != 0 && meet.fileVersion < kCurrentFileVersion);
+  if (!statusGiven && marksMayBeStatuses && tokens.size() >= 3 &&
+      takeOldStatus(tokens[2], run.status)) {
     tokens.eraseAt(2);
   }
 

@@ -352,6 +352,23 @@ TEST(MeetFileReader, ScoreLines) {
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 
+TEST(MeetFileReader, ANegativeDualsMarkIsAStatusOnlyInOlderFiles) {
+  struct Case {
+    const char* version;
+    int status;
+    double firstJudge;
+  };
+  for (const Case& c : {Case{"202102", kStatusOk, -2}, Case{"201904", kStatusDnf, 3}}) {
+    TestWorld world;
+    read(world, std::string("[param]\nVersion=") + c.version +
+                    "\n[EventD]\n[entrant]\nName=A,B Stowe M_ ? 4 D1\nD1=4 1 -2 300 200\n");
+    const RunScore* run = findRunScore(world.meet.entrant(0), 0, 0);
+    ASSERT_NE(run, nullptr) << c.version;
+    EXPECT_EQ(run->status, c.status) << c.version;
+    EXPECT_DOUBLE_EQ(run->judge[0], c.firstJudge) << c.version;
+  }
+}
+
 // Found by fuzzing: values far outside any scale must neither overflow when
 // written as whole numbers nor turn into "inf" or "nan" in the file.
 TEST(MeetFileReader, ValuesFarOutOfRangeAreWrittenAsBoundedNumbers) {
@@ -586,6 +603,13 @@ TEST(MeetFileReader, VersionsAndTheEventLimit) {
   EXPECT_EQ(many.meet.eventCount, 15);
   EXPECT_EQ(many.prompter.texts(), std::vector<std::string>{"No more than 15 events per meet"});
   EXPECT_EQ(many.meet.entrantCount(), 0);
+
+  // The limit comes first, whatever letter the sixteenth code starts with.
+  std::string bytes = readFileBytes(fixturePath("sixteen_events.vlm"));
+  bytes.replace(bytes.find("[EventAG]"), 9, "[EventZG]");
+  TestWorld unknown;
+  EXPECT_EQ(readMeet(unknown.ctx, bytes, unknown.meet).end, ReadEnd::EventLimit);
+  EXPECT_EQ(unknown.prompter.texts(), std::vector<std::string>{"No more than 15 events per meet"});
 }
 
 TEST(MeetFileReader, EventKeysAndTheirSpecialCases) {
