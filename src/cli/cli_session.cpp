@@ -12,6 +12,23 @@ CliSession::CliSession() : ctx(prompter, clock) { resetMeet(meet, ctx.settings);
 
 bool CliSession::open(const std::string& path) { return loadMeetFile(ctx, path, meet); }
 
+OptionList::OptionList(const Args& args) {
+  bool literal = false;
+  for (const std::string& arg : args) {
+    if (!literal && arg == "--") {
+      literal = true;
+      continue;
+    }
+    (literal ? literal_ : args_).push_back(arg);
+  }
+}
+
+Args OptionList::rest() const {
+  Args all = args_;
+  all.insert(all.end(), literal_.begin(), literal_.end());
+  return all;
+}
+
 std::optional<std::string> OptionList::take(std::string_view name) {
   for (std::size_t i = 0; i + 1 < args_.size(); ++i) {
     if (args_[i] == name) {

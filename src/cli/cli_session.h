@@ -27,19 +27,23 @@ struct CliSession {
 };
 
 // Simple option parsing: "--name value" pairs and flags, the rest positional.
+// Options are looked for before a "--"; what follows it is taken as it
+// stands, so that an entry such as "--5" can be given.
 class OptionList {
  public:
-  explicit OptionList(const Args& args) : args_(args) {}
+  explicit OptionList(const Args& args);
   // The value after --name, removed from the list; nullopt when absent.
   std::optional<std::string> take(std::string_view name);
   // True (and removed) when --name is present.
   bool takeFlag(std::string_view name);
-  // What is left; an error text when an unknown option remains.
-  const Args& rest() const { return args_; }
+  // What is left, the arguments after "--" included.
+  Args rest() const;
+  // The first option left that nobody took, if any.
   std::optional<std::string> unknownOption() const;
 
  private:
-  Args args_;
+  Args args_;     // before "--"
+  Args literal_;  // after "--"
 };
 
 // Prints Windows-1252 text to standard output as UTF-8.

@@ -19,7 +19,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: velmora-cli judge ENTRY --rule R [--judges N] [--split] [--slot K] "
-    "[--discipline D] [--meet CODE]";
+    "[--discipline D] [--meet CODE]\n"
+    "       (an entry that starts with \"--\" goes last, after \"--\")";
 
 struct JudgeOptions {
   std::string entry;  // UTF-8, as typed on the command line

@@ -28,6 +28,11 @@ TEST(CliJudge, MessagesOfTheChecksGoToStandardError) {
   EXPECT_EQ(run.err, "message: Judge 5 exceeds  3.00\n");
   EXPECT_TRUE(run.out.ends_with("checked=3.5000\n"));
 
+  // An entry that looks like an option comes after "--".
+  run = runCli({"judge", "--rule", "D", "--", "--5"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "error=-\n");
+
   run = runCli({"judge", "3é", "--rule", "D"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "error=é\n");
