@@ -12,17 +12,6 @@ bool containsAny(std::string_view text, std::string_view set) {
   return text.find_first_of(set) != text.npos;
 }
 
-std::string withoutBlanksAndSlashes(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != ' ' && c != '\t') out += c;
-  }
-  const std::size_t first = out.find_first_not_of('/');
-  if (first == std::string::npos) return {};
-  const std::size_t last = out.find_last_not_of('/');
-  return out.substr(first, last - first + 1);
-}
-
 // Mogul scorers often type the position or grab before the full; the tables
 // read them after it.
 void moveFullsFirst(std::string& code) {
@@ -129,6 +118,17 @@ std::string canonicalOne(std::string_view typed, const JumpModes& modes, char se
 }
 
 }  // namespace
+
+std::string withoutBlanksAndSlashes(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ' && c != '\t') out += c;
+  }
+  const std::size_t first = out.find_first_not_of('/');
+  if (first == std::string::npos) return {};
+  const std::size_t last = out.find_last_not_of('/');
+  return out.substr(first, last - first + 1);
+}
 
 std::string CanonicalJumpCode(std::string_view typed, const JumpModes& modes, char sex) {
   const std::string text = withoutBlanksAndSlashes(typed);

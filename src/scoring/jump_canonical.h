@@ -16,4 +16,9 @@ namespace velmora {
 // otherwise the typed code stays. Never talks.
 std::string CanonicalJumpCode(std::string_view typed, const JumpModes& modes, char sex);
 
+// The typed text without blanks and without the slashes around it: the first
+// step of the canonical form, which the score screen also uses to tell a real
+// change from a tidied one.
+std::string withoutBlanksAndSlashes(std::string_view text);
+
 }  // namespace velmora

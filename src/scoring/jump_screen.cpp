@@ -14,21 +14,11 @@ namespace {
 
 inline constexpr std::string_view kUnitJumpScreen = "JumpScreen";
 
-// The typed text less the blanks and the slashes around it, which the
-// canonical form always drops; only a change beyond that is worth a note.
-std::string tidied(std::string_view typed) {
-  std::string out;
-  for (char c : typed) {
-    if (c != ' ' && c != '\t') out += c;
-  }
-  const std::size_t first = out.find_first_not_of('/');
-  if (first == std::string::npos) return {};
-  return out.substr(first, out.find_last_not_of('/') - first + 1);
-}
-
+// The canonical form always drops blanks and outer slashes; only a change
+// beyond that is worth a note.
 std::string changedNote(const ProgramContext& ctx, std::string_view typed,
                         const std::string& canonical) {
-  if (tidied(typed) == canonical) return {};
+  if (withoutBlanksAndSlashes(typed) == canonical) return {};
   return formatRuntime(ctx.text(MsgId::JumpChangedFrom), std::string(typed).c_str());
 }
 
@@ -48,7 +38,7 @@ AerialJumpField LeaveAerialJumpField(ProgramContext& ctx, Meet& meet, int e, int
   const Event& event = meet.events[static_cast<std::size_t>(e)];
   const JumpModes modes = jumpModesFor(meet, event);
 
-  const std::string tidy = tidied(typed);
+  const std::string tidy = withoutBlanksAndSlashes(typed);
   const bool marker = tidy == "-dns" || tidy == "-rns";
   out.code = marker ? tidy : CanonicalJumpCode(typed, modes, entrant.sex);
   out.changedNote = changedNote(ctx, typed, out.code);
