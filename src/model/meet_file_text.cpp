@@ -96,12 +96,16 @@ TokenList splitTokens(std::string_view value) {
 }
 
 void appendToken(std::string& out, std::string_view text) {
-  if (text.empty()) {
-    out += '?';
-    return;
-  }
   const std::size_t start = out.size();
   out.append(text);
+  closeToken(out, start, '?');
+}
+
+void closeToken(std::string& out, std::size_t start, char empty) {
+  if (out.size() == start) {
+    out += empty;
+    return;
+  }
   std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), ' ', '_');
 }
 

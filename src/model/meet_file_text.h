@@ -81,6 +81,9 @@ TokenList splitTokens(std::string_view value);
 // Appends a token of a space-separated line: blanks become '_', an empty
 // text "?".
 void appendToken(std::string& out, std::string_view text);
+// Ends a token whose parts were appended to `out` from `start` on: blanks
+// become '_', and an empty token is written as `empty`.
+void closeToken(std::string& out, std::size_t start, char empty);
 // Appends a whole number in place: a full meet writes some forty thousand.
 void appendInt(std::string& out, long long value);
 

@@ -176,51 +176,51 @@ class Writer {
     std::string& line = line_;
     line.clear();
     appendToken(line, en.name);
+
     line += ' ';
-    appendToken(line, en.location);
+    std::size_t start = line.size();
+    line += en.location;
     if (!en.nation.empty() && en.nation != "USA") {
-      if (en.location.empty()) line.pop_back();  // the "?" of an empty location
       line += '~';
-      appendToken(line, en.nation);
+      line += en.nation;
     }
+    closeToken(line, start, '?');
+
     line += ' ';
-    if (en.group.empty() && en.birthYear < 1) {
-      line += '?';
-    } else {
-      appendToken(line, en.group);
-      if (en.group.empty()) line.pop_back();
-      if (en.group.size() == 1) line += '_';
-      if (en.birthYear >= 1) {
-        line += '/';
-        appendInt(line, en.birthYear);
-        if (en.birthMonth >= 1) {
-          line += '-';
-          appendInt(line, en.birthMonth);
-        }
+    start = line.size();
+    line += en.group;
+    if (en.group.size() == 1) line += '_';
+    if (en.birthYear >= 1) {
+      line += '/';
+      appendInt(line, en.birthYear);
+      if (en.birthMonth >= 1) {
+        line += '-';
+        appendInt(line, en.birthMonth);
       }
     }
+    closeToken(line, start, '?');
+
     line += ' ';
-    if (en.nationalId.empty() && en.fisCode.empty()) {
-      line += '?';
-    } else {
-      appendToken(line, en.nationalId);
-      if (en.nationalId.empty()) line.pop_back();
-      if (!en.fisCode.empty()) {
-        line += '/';
-        appendToken(line, en.fisCode);
-      }
+    start = line.size();
+    line += en.nationalId;
+    if (!en.fisCode.empty()) {
+      line += '/';
+      line += en.fisCode;
     }
+    closeToken(line, start, '?');
+
     line += ' ';
     appendInt(line, en.bib);
+
     line += ' ';
-    const std::size_t eventsStart = line.size();
+    start = line.size();
     for (int e = 0; e < meet_.eventCount; ++e) {
       if (!en.entered[e]) continue;
       line += meet_.events[e].code;
       if (meet_.events[e].code.size() == 1) line += '1';
     }
-    std::replace(line.begin() + static_cast<std::ptrdiff_t>(eventsStart), line.end(), ' ', '_');
-    if (line.size() == eventsStart) line += '0';
+    closeToken(line, start, '0');
+
     if (en.totalPaid >= 1 || en.totalCost >= 1) {
       line += ' ';
       appendInt(line, en.totalCost);
