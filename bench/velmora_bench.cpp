@@ -19,9 +19,9 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "document/meet_file.h"
 #include "generator/meet_generator.h"
 #include "model/meet.h"
-#include "model/meet_file.h"
 #include "scoring/ranking.h"
 #include "scoring/run_score.h"
 

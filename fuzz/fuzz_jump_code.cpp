@@ -14,7 +14,7 @@
 #include "model/meet_codes.h"
 #include "scoring/jump_canonical.h"
 #include "scoring/jump_dd.h"
-#include "scoring/same_jump.h"
+#include "scoring/jump_same.h"
 
 using namespace velmora;
 

@@ -12,8 +12,8 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/scripted_prompter.h"
+#include "document/meet_file.h"
 #include "model/meet.h"
-#include "model/meet_file.h"
 
 namespace {
 

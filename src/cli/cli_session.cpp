@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/cp1252.h"
+#include "document/meet_file.h"
 #include "model/meet.h"
-#include "model/meet_file.h"
 
 namespace velmora::cli {
 

@@ -10,7 +10,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/stderr_prompter.h"
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora::cli {
 

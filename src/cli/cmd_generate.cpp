@@ -8,8 +8,8 @@
 
 #include "cli/cli_session.h"
 #include "core/cp1252.h"
+#include "document/meet_file.h"
 #include "generator/meet_generator.h"
-#include "model/meet_file.h"
 
 namespace velmora::cli {
 namespace {

@@ -2,7 +2,7 @@
 // program itself would save it.
 
 #include "cli/cli_session.h"
-#include "model/meet_file.h"
+#include "document/meet_file.h"
 
 namespace velmora::cli {
 

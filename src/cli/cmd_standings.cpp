@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/cli_session.h"
+#include "document/meet_file_text.h"
 #include "model/meet.h"
-#include "model/meet_file_text.h"
 #include "scoring/format_score.h"
 #include "scoring/ranking.h"
 #include "scoring/sort_keys.h"

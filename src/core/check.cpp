@@ -10,7 +10,7 @@ namespace velmora {
 
 void reportCheckFailure(ProgramContext& ctx, std::string_view unit, int line,
                         std::string_view check) {
-  const std::string text = formatRuntime(ctx.text(MsgId::CheckFailed), std::string(unit).c_str(),
+  const std::string text = formatRuntime(ctx.text(CoreMsg::CheckFailed), std::string(unit).c_str(),
                                          line, std::string(check).c_str());
   // Ignore is preselected: a stray Enter must not end the program mid-final;
   // the operation is skipped either way.

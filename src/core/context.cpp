@@ -11,7 +11,7 @@ Answer ProgramContext::say(std::string text, Buttons buttons, Icon icon,
 }
 
 void ProgramContext::showProgress(int position, int total, std::string_view label) {
-  progress_.show(prompter_, position, total, label, text(MsgId::StatusIdle));
+  progress_.show(prompter_, position, total, label, text(CoreMsg::StatusIdle));
 }
 
 }  // namespace velmora

@@ -36,18 +36,18 @@ class ProgramContext {
   const Clock& clock() const { return clock_; }
 
   // The text of a message in the screen language (Windows-1252).
-  const std::string& text(MsgId id) const { return messageText(id, language); }
+  const std::string& text(Message id) const { return messageText(id, language); }
 
   // Shows a text and returns the answer.
   Answer say(std::string text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
              std::optional<Answer> preselected = std::nullopt);
-  Answer say(MsgId id, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+  Answer say(Message id, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
              std::optional<Answer> preselected = std::nullopt) {
     return say(text(id), buttons, icon, preselected);
   }
 
   void showProgress(int position, int total, std::string_view label);
-  void showProgress(int position, int total, MsgId label) {
+  void showProgress(int position, int total, Message label) {
     showProgress(position, total, text(label));
   }
   void setStatusText(std::string_view text) { prompter_.setStatusText(text); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generator/seeded_random.h"
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -8,8 +8,10 @@
 #include "core/cp1252.h"
 #include "generator/generator_internal.h"
 #include "generator/generator_pools.h"
-#include "model/entrant_rules.h"
+#include "model/age_classes.h"
+#include "model/entrant_checks.h"
 #include "model/meet.h"
+#include "model/names.h"
 #include "scoring/moguls.h"
 #include "scoring/run_score.h"
 

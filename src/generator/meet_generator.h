@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/meet_codes.h"
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include "core/text_format.h"
 #include "model/age_classes.h"
 #include "model/meet.h"
+#include "model/model_messages.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::string_view kUnknownId = "9999999";
 constexpr std::size_t kIdLength = 7;
 constexpr std::size_t kShortestCheckedId = 6;
 
-bool askYesNo(ProgramContext& ctx, MsgId question) {
+bool askYesNo(ProgramContext& ctx, ModelMsg question) {
   return ctx.say(question, Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 
@@ -30,7 +31,7 @@ bool checkBirthYear(ProgramContext& ctx, int& year) {
   if (year >= 0 && year < 30) year += 2000;
   const int season = seasonYear(ctx.clock());
   if (year >= season - kOldestAge && year <= season - kYoungestAge) return true;
-  ctx.say(MsgId::EntrantAgeUnrealistic, Buttons::Ok, Icon::Warning);
+  ctx.say(ModelMsg::EntrantAgeUnrealistic, Buttons::Ok, Icon::Warning);
   return false;
 }
 
@@ -38,7 +39,7 @@ bool checkSex(ProgramContext& ctx, std::string& text) {
   const char sex = text.empty() ? '?' : toUpper1252(text[0]);
   text.assign(1, sex);
   if (sex == 'M' || sex == 'F' || sex == '?') return true;
-  ctx.say(MsgId::EntrantBadSex, Buttons::Ok, Icon::Warning);
+  ctx.say(ModelMsg::EntrantBadSex, Buttons::Ok, Icon::Warning);
   return false;
 }
 
@@ -46,13 +47,13 @@ bool checkBib(ProgramContext& ctx, const Meet& meet, int bib, std::string_view s
               int editedIndex) {
   if (bib == 0) return true;
   if (bib < 0 || bib > kMaxBib) {
-    ctx.say(MsgId::EntrantIllegalBib, Buttons::Ok, Icon::Warning);
+    ctx.say(ModelMsg::EntrantIllegalBib, Buttons::Ok, Icon::Warning);
     return false;
   }
   const char sex = sexText.empty() ? '?' : toUpper1252(sexText[0]);
   const int holder = findEntrantByBib(meet, bib, sex, editedIndex);
   if (holder < 0) return true;
-  ctx.say(formatRuntime(ctx.text(MsgId::EntrantSameBib), meet.entrant(holder).name.c_str()),
+  ctx.say(formatRuntime(ctx.text(ModelMsg::EntrantSameBib), meet.entrant(holder).name.c_str()),
           Buttons::Ok, Icon::Warning);
   return false;
 }
@@ -64,22 +65,22 @@ bool checkNationalId(ProgramContext& ctx, const Meet& meet, std::string_view num
   if (number.empty() || number == kPendingId || number == kUnknownId) return true;
 
   if (number.size() != kIdLength) {
-    if (!askYesNo(ctx, MsgId::EntrantIdSevenDigits)) return false;
+    if (!askYesNo(ctx, ModelMsg::EntrantIdSevenDigits)) return false;
   } else {
     for (char c : number) {
-      if (!isAsciiDigit(c) && !askYesNo(ctx, MsgId::EntrantIdOnlyDigits)) return false;
+      if (!isAsciiDigit(c) && !askYesNo(ctx, ModelMsg::EntrantIdOnlyDigits)) return false;
     }
   }
 
   for (int i = 0; i < meet.entrantCount(); ++i) {
     if (i == editedIndex || meet.entrant(i).nationalId != number) continue;
-    ctx.say(formatRuntime(ctx.text(MsgId::EntrantSameId), meet.entrant(i).name.c_str()),
+    ctx.say(formatRuntime(ctx.text(ModelMsg::EntrantSameId), meet.entrant(i).name.c_str()),
             Buttons::Ok, Icon::Warning);
     return false;
   }
 
   if (!nationalIdDigitOk(number)) {
-    ctx.say(MsgId::EntrantIdCheckDigit, Buttons::Ok, Icon::Information);
+    ctx.say(ModelMsg::EntrantIdCheckDigit, Buttons::Ok, Icon::Information);
   }
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -5,7 +5,9 @@
 #include "core/check.h"
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "model/event_kinds.h"
 #include "model/meet_codes.h"
+#include "model/model_messages.h"
 
 namespace velmora {
 namespace {
@@ -215,9 +217,7 @@ int runsAllowed(const Meet& meet, int e) {
   const Event& event = meet.events[e];
   const int rs = event.ruleSet;
   if (rs == kDuals || rs == kFeatures || rs == kHalfpipe) return 9;
-  if (event.elimMode == 2 && (rs == kAerials || rs == kMoguls) && event.qualifierEvent != -1) {
-    return 9;
-  }
+  if (RunInPhases(event) && event.qualifierEvent != -1) return 9;
   if (event.elimMode == 3 && rs == kAerials) return 9;
   return 2;
 }
@@ -276,11 +276,19 @@ void markScored(Meet& meet, Entrant& entrant, int e, int r) {
 
 int newEntrant(ProgramContext& ctx, Meet& meet) {
   if (meet.entrantCount() >= kMaxEntrants) {
-    ctx.say(MsgId::MaxEntrants);
+    ctx.say(ModelMsg::MaxEntrants);
     return -1;
   }
   meet.entrants.push_back(std::make_unique<Entrant>());
   return meet.entrantCount() - 1;
+}
+
+bool deleteEntrant(Meet& meet, int index) {
+  if (index < 0 || index >= meet.entrantCount()) return false;
+  const auto at = static_cast<std::size_t>(index);
+  meet.entrants[at] = std::move(meet.entrants.back());
+  meet.entrants.pop_back();
+  return true;
 }
 
 int findEntrantByBib(const Meet& meet, int bib, char sex, int skip, int first) {
@@ -306,7 +314,8 @@ void storeEventBibs(Meet& meet, int e) {
 }
 
 void setBib(ProgramContext& ctx, Entrant& entrant, int bib) {
-  if (bib == 0 && entrant.bib != 0) ctx.say(MsgId::ZeroBibWarning, Buttons::Ok, Icon::Information);
+  if (bib == 0 && entrant.bib != 0)
+    ctx.say(ModelMsg::ZeroBibWarning, Buttons::Ok, Icon::Information);
   entrant.bib = bib;
 }
 

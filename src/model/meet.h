@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 
@@ -79,6 +79,10 @@ void markScored(Meet& meet, Entrant& entrant, int e, int r);
 // Appends a new entrant and returns its index; at the limit shows
 // "Maximum of 500 entrants reached. Aborting!" and returns -1.
 int newEntrant(ProgramContext& ctx, Meet& meet);
+
+// Frees entrant `index` and moves the last entrant into its place, so the
+// indices of the last entrant change. False when there is no such entrant.
+bool deleteEntrant(Meet& meet, int index);
 
 // Index of the first entrant at index `first` or later, other than `skip`,
 // holding the bib (and the sex, with bibs by sex); -1 when none. Bib 0 finds

@@ -53,4 +53,13 @@ double DualEventResult(const Meet& meet, const Entrant& entrant, int e) {
   return DualResultForRounds(DualRoundsFor(meet, e, entrant.sex), lastRun, points, entrant.seed[e]);
 }
 
+int DualsJudgeSum(std::span<const double> judges) {
+  double sum = 0;
+  for (double v : judges) {
+    if (v > 0) sum += v;
+  }
+  // Beyond any real panel; keeps the conversion defined.
+  return static_cast<int>(std::floor(std::min(sum + 0.1, 1e9)));
+}
+
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
 // Dual moguls results: the value of the place a skier reached in the bracket.
 
-#include "model/velmora.h"
+#include <span>
+
+#include "model/meet_records.h"
 
 namespace velmora {
 
@@ -27,5 +29,9 @@ int DualRoundsFor(const Meet& meet, int e, char sex);
 // The entrant's result in dual event e, before the disqualification and
 // no-show overrides of the event result.
 double DualEventResult(const Meet& meet, const Entrant& entrant, int e);
+
+// The dual-moguls sum of one skier's judges: the positive values of the
+// slots, plus 0.1, cut to a whole number.
+int DualsJudgeSum(std::span<const double> judges);
 
 }  // namespace velmora

@@ -1,10 +1,10 @@
 // An entrant's result in an event from the stored run points.
 #include <algorithm>
 
+#include "model/event_kinds.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/duals.h"
-#include "scoring/event_kinds.h"
 #include "scoring/moguls.h"
 #include "scoring/run_score.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/text_format.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -79,7 +80,7 @@ FeatureField LeaveFeatureField(ProgramContext& ctx, std::string_view text, const
   FeatureField field;
   field.scores = ParseFeatureScores(text);
   if (!field.scores.valid) {
-    ctx.say(MsgId::FeatureExceeds, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::FeatureExceeds, Buttons::Ok, Icon::Warning);
     field.shown = std::string(text);
     field.focusBack = true;
     return field;

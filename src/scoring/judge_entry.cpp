@@ -5,11 +5,12 @@
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/decimal_text.h"
 #include "core/text_format.h"
 #include "model/meet.h"
-#include "scoring/decimal_text.h"
 #include "scoring/panel.h"
 #include "scoring/score_scale.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -193,7 +194,7 @@ JudgeEntry EvaluateJudgeEntry(ProgramContext& ctx, std::string_view entry, const
       panelCounts(event.judgeCount, event.splitJudges).primary > 3 &&
       !ctx.hints.decimalPointNotNeeded) {
     ctx.hints.decimalPointNotNeeded = true;
-    ctx.say(MsgId::DecimalPointNotNeeded, Buttons::Ok, Icon::Information);
+    ctx.say(ScoringMsg::DecimalPointNotNeeded, Buttons::Ok, Icon::Information);
   }
 
   result.normalized = NormalizeEntry(entry, event);
@@ -212,7 +213,7 @@ JudgeEntry EvaluateJudgeEntry(ProgramContext& ctx, std::string_view entry, const
 
 void ReportEntrySyntaxError(ProgramContext& ctx, char offending) {
   const std::string character(1, offending);
-  ctx.say(formatRuntime(ctx.text(MsgId::EntryIncorrect), character.c_str()));
+  ctx.say(formatRuntime(ctx.text(ScoringMsg::EntryIncorrect), character.c_str()));
 }
 
 bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const JudgeEntry& entry) {
@@ -222,18 +223,18 @@ bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const Jud
       event.hasDeductions = true;
       return true;
     }
-    ctx.say(MsgId::MogulComponents);
+    ctx.say(ScoringMsg::MogulComponents);
     // Until the event has its first deduction, a bare turn mark also leaves
     // the rule on screen once, as a reminder rather than a refusal.
     if (entry.terms == 1 && !event.hasDeductions && !ctx.hints.mogulDeductionsExpected) {
       ctx.hints.mogulDeductionsExpected = true;
-      ctx.say(MsgId::MogulComponents, Buttons::Ok, Icon::Information);
+      ctx.say(ScoringMsg::MogulComponents, Buttons::Ok, Icon::Information);
     }
     return false;
   }
   if (event.ruleSet == kAerials && !event.splitJudges && event.judgeCount > 3) {
     if (entry.terms == 3 && entry.minusCount == 0) return true;
-    ctx.say(MsgId::AerialComponents);
+    ctx.say(ScoringMsg::AerialComponents);
     return false;
   }
   return true;

@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "core/context.h"
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 #include "scoring/judge_entry.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -225,7 +226,7 @@ std::string ReduceParentheses(ProgramContext& ctx, std::string_view normalized) 
   for (std::size_t pos = 0; pos < normalized.size();) {
     if (reducer.takePiece(pos)) continue;
     if (!reducer.hasOpenGroup()) {
-      ctx.say(MsgId::FormulaError);
+      ctx.say(ScoringMsg::FormulaError);
       return reducer.finish(normalized.substr(pos));
     }
     reducer.closeGroup();

@@ -12,6 +12,7 @@
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "scoring/jump_tables.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -446,12 +447,13 @@ DDResult special(int dd, std::string_view label, bool mogul) {
   return out;
 }
 
-constexpr MsgId kErrorTexts[kJumpErrorCount] = {
-    MsgId::JumpError0,  MsgId::JumpError1,  MsgId::JumpError2,  MsgId::JumpError3,
-    MsgId::JumpError4,  MsgId::JumpError5,  MsgId::JumpError6,  MsgId::JumpError7,
-    MsgId::JumpError8,  MsgId::JumpError9,  MsgId::JumpError10, MsgId::JumpError11,
-    MsgId::JumpError12, MsgId::JumpError13, MsgId::JumpError14, MsgId::JumpError15,
-    MsgId::JumpError16,
+constexpr ScoringMsg kErrorTexts[kJumpErrorCount] = {
+    ScoringMsg::JumpError0,  ScoringMsg::JumpError1,  ScoringMsg::JumpError2,
+    ScoringMsg::JumpError3,  ScoringMsg::JumpError4,  ScoringMsg::JumpError5,
+    ScoringMsg::JumpError6,  ScoringMsg::JumpError7,  ScoringMsg::JumpError8,
+    ScoringMsg::JumpError9,  ScoringMsg::JumpError10, ScoringMsg::JumpError11,
+    ScoringMsg::JumpError12, ScoringMsg::JumpError13, ScoringMsg::JumpError14,
+    ScoringMsg::JumpError15, ScoringMsg::JumpError16,
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -6,8 +6,9 @@
 #include "model/meet.h"
 #include "scoring/jump_canonical.h"
 #include "scoring/jump_dd.h"
+#include "scoring/jump_same.h"
 #include "scoring/moguls.h"
-#include "scoring/same_jump.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,7 @@ inline constexpr std::string_view kUnitJumpScreen = "JumpScreen";
 std::string changedNote(const ProgramContext& ctx, std::string_view typed,
                         const std::string& canonical) {
   if (withoutBlanksAndSlashes(typed) == canonical) return {};
-  return formatRuntime(ctx.text(MsgId::JumpChangedFrom), std::string(typed).c_str());
+  return formatRuntime(ctx.text(ScoringMsg::JumpChangedFrom), std::string(typed).c_str());
 }
 
 // The two jumps of a mogul field: before and after the first "/".
@@ -50,8 +51,8 @@ AerialJumpField LeaveAerialJumpField(ProgramContext& ctx, Meet& meet, int e, int
     if (out.jumpIndex > 0) result = ComputeDD(ctx, jumpNameAt(meet, out.jumpIndex), modes, 'M');
   }
   out.dd = result.dd;
-  out.ddText = formatRuntime(ctx.text(MsgId::AerialDdText), out.dd / 1000.0);
-  out.analysisLine = formatRuntime(ctx.text(MsgId::AerialJumpAnalysis), out.code.c_str(),
+  out.ddText = formatRuntime(ctx.text(ScoringMsg::AerialDdText), out.dd / 1000.0);
+  out.analysisLine = formatRuntime(ctx.text(ScoringMsg::AerialJumpAnalysis), out.code.c_str(),
                                    out.dd / 1000.0, result.analysis.c_str());
 
   if (event.discipline == kDiscKnockout || out.code.empty()) return out;
@@ -60,7 +61,7 @@ AerialJumpField LeaveAerialJumpField(ProgramContext& ctx, Meet& meet, int e, int
     const RunScore* other = findRunScore(entrant, e, k);
     if (other == nullptr || !SameJump(out.code, other->jumpCode, meet.meetTypeChar)) continue;
     const std::string question =
-        formatRuntime(ctx.text(MsgId::SameJumpAsRun), k + 1, other->jumpCode.c_str());
+        formatRuntime(ctx.text(ScoringMsg::SameJumpAsRun), k + 1, other->jumpCode.c_str());
     out.backToField = ctx.say(question, Buttons::YesNo, Icon::Question) == Answer::Yes;
     break;
   }
@@ -90,23 +91,26 @@ MogulJumpsField LeaveMogulJumpsField(ProgramContext& ctx, const Meet& meet, int 
   out.backToField = first.failed() || second.failed();
 
   if (!out.backToField && out.jumpCount == 2 && SameJump(code1, code2, meet.meetTypeChar)) {
-    out.backToField = ctx.say(MsgId::SameMogulJumps, Buttons::YesNo, Icon::Question) == Answer::Yes;
+    out.backToField =
+        ctx.say(ScoringMsg::SameMogulJumps, Buttons::YesNo, Icon::Question) == Answer::Yes;
   }
   if (!out.backToField && out.jumpCount == 1 && !rocky && !ctx.hints.singleMogulJump) {
     ctx.hints.singleMogulJump = true;
-    ctx.say(MsgId::SingleMogulJump, Buttons::Ok, Icon::Information);
+    ctx.say(ScoringMsg::SingleMogulJump, Buttons::Ok, Icon::Information);
   }
 
   out.ddText =
-      rocky ? formatRuntime(ctx.text(MsgId::MogulDdSingle), out.dd1 / 1000.0)
-            : formatRuntime(ctx.text(MsgId::MogulDdPair), out.dd1 / 1000.0, out.dd2 / 1000.0);
+      rocky ? formatRuntime(ctx.text(ScoringMsg::MogulDdSingle), out.dd1 / 1000.0)
+            : formatRuntime(ctx.text(ScoringMsg::MogulDdPair), out.dd1 / 1000.0, out.dd2 / 1000.0);
   if (!code1.empty()) {
-    out.analysis1 = formatRuntime(ctx.text(MsgId::MogulJump1Analysis), std::string(code1).c_str(),
-                                  out.dd1 / 1000.0, first.analysis.c_str());
+    out.analysis1 =
+        formatRuntime(ctx.text(ScoringMsg::MogulJump1Analysis), std::string(code1).c_str(),
+                      out.dd1 / 1000.0, first.analysis.c_str());
   }
   if (!code2.empty()) {
-    out.analysis2 = formatRuntime(ctx.text(MsgId::MogulJump2Analysis), std::string(code2).c_str(),
-                                  out.dd2 / 1000.0, second.analysis.c_str());
+    out.analysis2 =
+        formatRuntime(ctx.text(ScoringMsg::MogulJump2Analysis), std::string(code2).c_str(),
+                      out.dd2 / 1000.0, second.analysis.c_str());
   }
   return out;
 }
@@ -130,7 +134,8 @@ std::string MogulPointsLine(const ProgramContext& ctx, int dd1, int dd2,
     const double points2 = mark2 > 0 ? JumpPoints(dd2, mark2) : 0.0;
     const double value = AirJudgeValue({dd1, mark1, dd2, mark2});
     if (!line.empty()) line += "   ";
-    line += formatRuntime(ctx.text(MsgId::MogulJudgeAirPoints), judge, points1, points2, value);
+    line +=
+        formatRuntime(ctx.text(ScoringMsg::MogulJudgeAirPoints), judge, points1, points2, value);
   }
   return line;
 }

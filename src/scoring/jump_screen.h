@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 #include "core/text_format.h"
 #include "model/meet_codes.h"
 #include "scoring/panel.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 
@@ -76,7 +77,7 @@ double ManualTime(double h1, double h2, double factor) {
 bool PaceFromCourseLength(ProgramContext& ctx, Meet& meet, int e, std::string_view lengthText) {
   const double length = std::atof(std::string(lengthText).c_str());
   if (length < 100 || length > 300) {
-    ctx.say(MsgId::IllegalCourseLength, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::IllegalCourseLength, Buttons::Ok, Icon::Warning);
     return false;
   }
   double menSpeed = 10.3;

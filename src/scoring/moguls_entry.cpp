@@ -10,6 +10,7 @@
 #include "scoring/moguls.h"
 #include "scoring/ranking.h"
 #include "scoring/run_score.h"
+#include "scoring/scoring_messages.h"
 #include "scoring/sort_keys.h"
 
 namespace velmora {
@@ -40,7 +41,7 @@ JumpMarks ParseJumpMarks(ProgramContext& ctx, std::string_view text) {
   if (cleaned.empty() || cleaned == "0") return marks;
   if (pointRemoved && !ctx.hints.jumpMarkPointRemoved) {
     ctx.hints.jumpMarkPointRemoved = true;
-    ctx.say(MsgId::MogulPointRemoved, Buttons::Ok, Icon::Information);
+    ctx.say(ScoringMsg::MogulPointRemoved, Buttons::Ok, Icon::Information);
   }
 
   std::vector<int> numbers;
@@ -51,7 +52,8 @@ JumpMarks ParseJumpMarks(ProgramContext& ctx, std::string_view text) {
       continue;
     }
     if (numbers.size() == 2) {
-      ctx.say(ctx.text(MsgId::MogulMarkFormat) + cleaned.substr(i), Buttons::Ok, Icon::Warning);
+      ctx.say(ctx.text(ScoringMsg::MogulMarkFormat) + cleaned.substr(i), Buttons::Ok,
+              Icon::Warning);
       return {0, 0, -1};
     }
     int value = 0;
@@ -59,7 +61,7 @@ JumpMarks ParseJumpMarks(ProgramContext& ctx, std::string_view text) {
       value = std::min(value * 10 + (cleaned[i] - '0'), 1000);
     }
     if (value > 100) {
-      ctx.say(MsgId::MogulMarkOutOfRange, Buttons::Ok, Icon::Warning);
+      ctx.say(ScoringMsg::MogulMarkOutOfRange, Buttons::Ok, Icon::Warning);
       return {0, 0, -1};
     }
     numbers.push_back(value);
@@ -89,19 +91,19 @@ bool CheckJumps(ProgramContext& ctx, const Meet& meet, int airJudges,
   if (!anything) return true;
 
   if (meet.meetTypeChar == 'R' && !code2.empty()) {
-    ctx.say(MsgId::MogulTwoAirRocky, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::MogulTwoAirRocky, Buttons::Ok, Icon::Warning);
     return false;
   }
   const bool any1 = marksJump1(record1) || (twoJudges && marksJump1(record2));
   const bool split1 = twoJudges && marksJump1(record1) != marksJump1(record2);
   if ((any1 && code1.empty()) || split1) {
-    ctx.say(MsgId::MogulJump1Disagree, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::MogulJump1Disagree, Buttons::Ok, Icon::Warning);
     return false;
   }
   const bool any2 = marksJump2(record1) || (twoJudges && marksJump2(record2));
   const bool split2 = twoJudges && marksJump2(record1) != marksJump2(record2);
   if ((any2 && code2.empty()) || split2) {
-    ctx.say(MsgId::MogulJump2Disagree, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::MogulJump2Disagree, Buttons::Ok, Icon::Warning);
     return false;
   }
   return true;
@@ -111,7 +113,7 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
                                    bool overrideOn) {
   PacesetterPace result;
   if (!overrideOn) {
-    ctx.say(MsgId::PaceTurnOnOverride);
+    ctx.say(ScoringMsg::PaceTurnOnOverride);
     return result;
   }
   if (e < 0 || e >= meet.eventCount) return result;
@@ -149,7 +151,7 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   paceOf(meet.events[e], sex) = oldPace;
   RecomputeEvent(ctx, meet, first);
   if (chosen.empty()) {
-    ctx.say(MsgId::PaceNoTimes);
+    ctx.say(ScoringMsg::PaceNoTimes);
     return result;
   }
 
@@ -160,14 +162,15 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
     const Entrant& skier = meet.entrant(index);
     const double time = findRunScore(skier, first, 0)->runValue;
     sum += time;
-    runs += formatRuntime(ctx.text(MsgId::PaceCalculationRun), skier.name.c_str(), skier.bib, time);
+    runs += formatRuntime(ctx.text(ScoringMsg::PaceCalculationRun), skier.name.c_str(), skier.bib,
+                          time);
     if (!times.empty()) times += " + ";
     times += formatPrintf("%.2f", time);
   }
   result.pace = sum / static_cast<double>(chosen.size());
-  result.tabText = formatRuntime(ctx.text(MsgId::PaceCalculationText), times.c_str(),
+  result.tabText = formatRuntime(ctx.text(ScoringMsg::PaceCalculationText), times.c_str(),
                                  static_cast<int>(chosen.size()), result.pace);
-  ctx.say(ctx.text(MsgId::PaceCalculationUsed) + runs, Buttons::Ok, Icon::Information);
+  ctx.say(ctx.text(ScoringMsg::PaceCalculationUsed) + runs, Buttons::Ok, Icon::Information);
 
   Event& event = meet.events[e];
   paceOf(event, sex) = result.pace;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 #include "model/meet_codes.h"
 #include "scoring/panel.h"
 #include "scoring/run_score.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 
@@ -29,12 +30,13 @@ int FeatureJudgeSlot(const Event& event, int screenSlot) {
   return panelCounts(event.judgeCount, true).primary + (screenSlot - 5);
 }
 
-MsgId PointsScaleNote(const Event& event) {
+ScoringMsg PointsScaleNote(const Event& event) {
   if (event.ruleSet == kFeatures) {
-    return event.featureCount > 1 ? MsgId::NoteMultipleFeatures : MsgId::NoteSetFeatureCount;
+    return event.featureCount > 1 ? ScoringMsg::NoteMultipleFeatures
+                                  : ScoringMsg::NoteSetFeatureCount;
   }
-  if (event.ruleSet == kHalfpipe && !event.splitJudges) return MsgId::NoteMaximumHundred;
-  return MsgId::NoteMaximumTen;
+  if (event.ruleSet == kHalfpipe && !event.splitJudges) return ScoringMsg::NoteMaximumHundred;
+  return ScoringMsg::NoteMaximumTen;
 }
 
 void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
@@ -60,12 +62,12 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
 
 void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, int discipline, int judgeCount) {
   const bool wideScale = discipline == kDiscSlopestyle || discipline == kDiscBigAir;
-  ctx.say(wideScale ? MsgId::SplitJudgesWideScale : MsgId::SplitJudgesTenScale, Buttons::Ok,
-          Icon::Information);
+  ctx.say(wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale,
+          Buttons::Ok, Icon::Information);
   const bool usRules =
       meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
   if (discipline != kDiscOther && (judgeCount < 3 || judgeCount > 5) && usRules) {
-    ctx.say(MsgId::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
+    ctx.say(ScoringMsg::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
   }
 }
 
@@ -74,7 +76,7 @@ bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint
   if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return false;
   if (meet.events[e].scored) {
     const Answer answer =
-        ctx.say(toTenPoint ? MsgId::HalfpipeToTenPoint : MsgId::HalfpipeFromTenPoint,
+        ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
                 Buttons::YesNoCancel, Icon::Question, Answer::Yes);
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) ScaleJudgeValues(ctx, meet, e, toTenPoint ? 0.1 : 10);

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "core/messages.h"
-#include "model/velmora.h"
+#include "model/meet_records.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ double FeatureJudgeValue(const std::array<std::uint8_t, kMaxFeatures>& marks);
 int FeatureJudgeSlot(const Event& event, int screenSlot);
 
 // The note at the top of the score screen of a points-scale event.
-MsgId PointsScaleNote(const Event& event);
+ScoringMsg PointsScaleNote(const Event& event);
 
 // Multiplies every positive judge value of every run of event e (up to
 // runsAllowed, judges up to judgeCount) by the factor, then recomputes the

@@ -4,9 +4,10 @@
 #include <numeric>
 
 #include "core/context.h"
-#include "scoring/event_kinds.h"
+#include "model/event_kinds.h"
 #include "scoring/ranking_internal.h"
 #include "scoring/run_score.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +44,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
     if (req.secondary == kKeyEventResult && q >= 0 && event.ruleSet != kDuals &&
         !RunInPhases(event)) {
       if (req.depth >= kMaxQualifierDepth) {
-        ctx.say(MsgId::TooManyQualifierLevels);
+        ctx.say(ScoringMsg::TooManyQualifierLevels);
         return false;
       }
       // Carried results read the qualifier's places: rank it first.

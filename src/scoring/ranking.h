@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 #include "scoring/sort_keys.h"
 
 namespace velmora {

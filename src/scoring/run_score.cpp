@@ -5,14 +5,15 @@
 #include <span>
 
 #include "core/context.h"
+#include "core/decimal_text.h"
+#include "model/event_kinds.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
-#include "scoring/decimal_text.h"
-#include "scoring/event_kinds.h"
 #include "scoring/jump_dd.h"
 #include "scoring/moguls.h"
 #include "scoring/panel.h"
 #include "scoring/points_scale.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -322,7 +323,7 @@ void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
 
 void RecomputeAll(ProgramContext& ctx, Meet& meet) {
   for (int e = 0; e < meet.eventCount; ++e) {
-    ctx.showProgress(e, meet.eventCount, MsgId::ProgressRecalculating);
+    ctx.showProgress(e, meet.eventCount, ScoringMsg::ProgressRecalculating);
     RecomputeEvent(ctx, meet, e);
   }
 }

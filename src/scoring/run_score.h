@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

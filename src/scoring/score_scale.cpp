@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/decimal_text.h"
 #include "core/text_format.h"
 #include "model/meet_codes.h"
-#include "scoring/decimal_text.h"
 #include "scoring/panel.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +87,7 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
   const int judgeNumber = slot + 1;
   const double maximum = judgeMaximum(event, slot);
   if (value > maximum || value < -4.1 || std::isnan(value)) {
-    ctx.say(formatRuntime(ctx.text(MsgId::JudgeExceeds), judgeNumber, maximum), Buttons::Ok,
+    ctx.say(formatRuntime(ctx.text(ScoringMsg::JudgeExceeds), judgeNumber, maximum), Buttons::Ok,
             Icon::Warning);
     check.focusBack = true;
     return check;
@@ -95,7 +96,7 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
       meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
   if (event.ruleSet == kMoguls && isPrimarySlot(event, slot) && tenthRule && value >= 0 &&
       value < 0.09) {
-    ctx.say(formatRuntime(ctx.text(MsgId::JudgeBelowTenth), judgeNumber), Buttons::Ok,
+    ctx.say(formatRuntime(ctx.text(ScoringMsg::JudgeBelowTenth), judgeNumber), Buttons::Ok,
             Icon::Warning);
     check.focusBack = true;
     return check;
@@ -104,21 +105,12 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
   if (formula.empty()) {
     check.value = cut;
     check.shown = formatForScale(cut, event);
-    if (value - cut > 0.0001) ctx.say(MsgId::PrecisionLost, Buttons::Ok, Icon::Information);
+    if (value - cut > 0.0001) ctx.say(ScoringMsg::PrecisionLost, Buttons::Ok, Icon::Information);
   } else {
     check.shown = std::string(formula);
     check.beside = formatForScale(cut, event);
   }
   return check;
-}
-
-int DualsJudgeSum(std::span<const double> judges) {
-  double sum = 0;
-  for (double v : judges) {
-    if (v > 0) sum += v;
-  }
-  // Beyond any real panel; keeps the conversion defined.
-  return static_cast<int>(std::floor(std::min(sum + 0.1, 1e9)));
 }
 
 }  // namespace velmora

@@ -3,11 +3,10 @@
 // plain mark is kept to, and whether a typed mark carries an implied decimal
 // point. Chosen per event from its rule set and panel.
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 
@@ -51,9 +50,5 @@ struct JudgeValueCheck {
 // digits); a formula keeps its exact value and shows the cut one beside it.
 JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_view formula,
                                 int slot, const Event& event, const Meet& meet);
-
-// The dual-moguls sum of one skier's judges: the positive values of the
-// slots, plus 0.1, cut to a whole number.
-int DualsJudgeSum(std::span<const double> judges);
 
 }  // namespace velmora

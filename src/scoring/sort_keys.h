@@ -2,7 +2,7 @@
 // The keys the entrant list can be sorted on, and the order of results and
 // statuses that every ranking shares.
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "model/event_kinds.h"
 #include "model/meet.h"
-#include "scoring/event_kinds.h"
 #include "scoring/panel.h"
 #include "scoring/ranking.h"
 

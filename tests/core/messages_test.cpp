@@ -2,30 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/text_format.h"
+#include "document/document_messages.h"
+#include "model/model_messages.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
 
+// Every layer's table; a layer that adds messages adds its table here.
+std::vector<const MessageTable*> everyLayer() {
+  return {&messageTableOf(CoreMsg{}), &messageTableOf(ModelMsg{}), &messageTableOf(ScoringMsg{}),
+          &messageTableOf(DocumentMsg{})};
+}
+
 TEST(MessageCatalog, EveryMessageHasAnEnglishAndAFrenchTextWithTheSameConversions) {
-  ASSERT_GT(kMessageCount, 0u);
-  for (std::size_t i = 0; i < kMessageCount; ++i) {
-    const auto id = static_cast<MsgId>(i);
-    const std::string& english = messageText(id, Language::English);
-    const std::string& french = messageText(id, Language::French);
-    EXPECT_FALSE(english.empty()) << messageName(id) << " has no English text";
-    EXPECT_FALSE(french.empty()) << messageName(id) << " has no French text";
-    EXPECT_EQ(printfConversions(english), printfConversions(french))
-        << messageName(id) << ": the French text must take the same values";
+  for (const MessageTable* table : everyLayer()) {
+    SCOPED_TRACE(table->layer());
+    ASSERT_GT(table->size(), 0u);
+    for (std::size_t i = 0; i < table->size(); ++i) {
+      const Message message(*table, i);
+      const std::string& english = messageText(message, Language::English);
+      const std::string& french = messageText(message, Language::French);
+      EXPECT_FALSE(english.empty()) << message.name() << " has no English text";
+      EXPECT_FALSE(french.empty()) << message.name() << " has no French text";
+      EXPECT_EQ(printfConversions(english), printfConversions(french))
+          << message.name() << ": the French text must take the same values";
+    }
   }
 }
 
-TEST(MessageCatalog, FrenchTextsAreWindows1252) {
+TEST(MessageCatalog, AMessageIsFoundByItsLayersNameAndTextsAreWindows1252) {
   // The catalog is written in UTF-8 source; the model speaks Windows-1252.
-  const std::string& text = messageText(MsgId::DisciplineKnockout, Language::French);
-  EXPECT_EQ(text, "Sauts en parall\xE8le");
-  EXPECT_EQ(messageText(MsgId::MaxEntrants, Language::English),
+  EXPECT_EQ(messageText(ModelMsg::DisciplineKnockout, Language::French), "Sauts en parall\xE8le");
+  EXPECT_EQ(messageText(ModelMsg::MaxEntrants, Language::English),
             "Maximum of 500 entrants reached. Aborting!");
+  EXPECT_EQ(messageName(DocumentMsg::FileNoData), "FileNoData");
+  EXPECT_EQ(messageText(CoreMsg::StatusIdle, Language::English), "For Help, press F1");
 }
 
 TEST(TextFormat, ConversionsAreListedInOrder) {

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "document/meet_file.h"
 #include "generator/seeded_random.h"
 #include "model/meet.h"
-#include "model/meet_file.h"
 #include "scoring/judge_entry.h"
 #include "scoring/jump_dd.h"
 #include "scoring/jump_screen.h"

@@ -1,4 +1,4 @@
-#include "scoring/same_jump.h"
+#include "scoring/jump_same.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "document/meet_file.h"
 #include "model/meet_codes.h"
-#include "model/meet_file.h"
+#include "scoring/scoring_messages.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -133,13 +134,13 @@ TEST(PointsScale, FeatureJudgesAndScreenNotes) {
   EXPECT_EQ(FeatureJudgeSlot(event, 5), 4);
   EXPECT_EQ(FeatureJudgeSlot(event, 6), 5);
 
-  EXPECT_EQ(PointsScaleNote(event), MsgId::NoteSetFeatureCount);
+  EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteSetFeatureCount);
   event.featureCount = 3;
-  EXPECT_EQ(PointsScaleNote(event), MsgId::NoteMultipleFeatures);
+  EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMultipleFeatures);
   event.ruleSet = kHalfpipe;
-  EXPECT_EQ(PointsScaleNote(event), MsgId::NoteMaximumTen);
+  EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMaximumTen);
   event.splitJudges = false;
-  EXPECT_EQ(PointsScaleNote(event), MsgId::NoteMaximumHundred);
+  EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMaximumHundred);
 }
 
 }  // namespace

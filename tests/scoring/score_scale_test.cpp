@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/meet_codes.h"
+#include "scoring/duals.h"
 #include "support/test_world.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include "core/context.h"
 #include "core/scripted_prompter.h"
 #include "model/meet.h"
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora::testing {
 

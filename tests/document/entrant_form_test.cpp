@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/entrant_rules.h"
+#include "document/entrant_edits.h"
+#include "document/entrant_undo.h"
 #include "model/meet_codes.h"
 #include "support/test_world.h"
 

@@ -10,11 +10,12 @@
 #include "core/context.h"
 #include "core/text_format.h"
 #include "core/version.h"
+#include "document/document_messages.h"
+#include "document/meet_file.h"
+#include "document/meet_file_text.h"
+#include "document/score_line.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
-#include "model/meet_file.h"
-#include "model/meet_file_text.h"
-#include "model/score_line.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,7 @@ class Writer {
     appendBareLine(out_, "[entrant]");
     const int count = meet_.entrantCount();
     for (int i = 0; i < count; ++i) {
-      ctx_.showProgress(i, count, MsgId::ProgressSaving);
+      ctx_.showProgress(i, count, DocumentMsg::ProgressSaving);
       writeEntrant(meet_.entrant(i));
     }
     return std::move(out_);

@@ -1,10 +1,12 @@
-#include "model/entrant_rules.h"
+#include "document/entrant_edits.h"
 
 #include <algorithm>
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "model/age_classes.h"
 #include "model/meet.h"
+#include "model/names.h"
 #include "scoring/run_score.h"
 
 namespace velmora {

@@ -15,12 +15,14 @@
 #include "core/context.h"
 #include "core/cp1252.h"
 #include "core/text_format.h"
-#include "model/meet_file.h"
+#include "document/document_messages.h"
+#include "document/meet_file.h"
 
 namespace velmora {
 namespace {
 
-void reportFileProblem(ProgramContext& ctx, MsgId message, const std::string& path, int error) {
+void reportFileProblem(ProgramContext& ctx, DocumentMsg message, const std::string& path,
+                       int error) {
   ctx.say(formatRuntime(ctx.text(message), utf8ToCp1252(path).c_str(),
                         utf8ToCp1252(std::strerror(error)).c_str()),
           Buttons::Ok, Icon::Error);
@@ -51,24 +53,24 @@ bool loadMeetFile(ProgramContext& ctx, const std::string& path, Meet& meet,
                   const LoadOptions& options, ReadResult* result) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    reportFileProblem(ctx, MsgId::FileCannotOpen, path, errno ? errno : ENOENT);
+    reportFileProblem(ctx, DocumentMsg::FileCannotOpen, path, errno ? errno : ENOENT);
     return false;
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
   if (size < 0) {
-    reportFileProblem(ctx, MsgId::FileCannotOpen, path, EIO);
+    reportFileProblem(ctx, DocumentMsg::FileCannotOpen, path, EIO);
     return false;
   }
   if (static_cast<std::size_t>(size) > kMaxMeetFileBytes) {
-    ctx.say(formatRuntime(ctx.text(MsgId::FileTooLarge), utf8ToCp1252(path).c_str()), Buttons::Ok,
-            Icon::Error);
+    ctx.say(formatRuntime(ctx.text(DocumentMsg::FileTooLarge), utf8ToCp1252(path).c_str()),
+            Buttons::Ok, Icon::Error);
     return false;
   }
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (size > 0 && !in.read(bytes.data(), size)) {
-    reportFileProblem(ctx, MsgId::FileCannotOpen, path, EIO);
+    reportFileProblem(ctx, DocumentMsg::FileCannotOpen, path, EIO);
     return false;
   }
   const ReadResult read = readMeet(ctx, bytes, meet, options);
@@ -86,7 +88,7 @@ bool saveMeetFile(ProgramContext& ctx, const Meet& meet, const std::string& path
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
-    reportFileProblem(ctx, MsgId::FileCannotWrite, path, errno);
+    reportFileProblem(ctx, DocumentMsg::FileCannotWrite, path, errno);
     return false;
   }
   temp.assign(name.data());
@@ -105,7 +107,7 @@ bool saveMeetFile(ProgramContext& ctx, const Meet& meet, const std::string& path
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    reportFileProblem(ctx, MsgId::FileCannotWrite, path, error);
+    reportFileProblem(ctx, DocumentMsg::FileCannotWrite, path, error);
     return false;
   }
   // Make the rename itself durable.

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/meet_file.h"
-#include "model/meet_file_text.h"
-#include "model/velmora.h"
+#include "document/meet_file.h"
+#include "document/meet_file_text.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

@@ -7,10 +7,13 @@
 #include "core/context.h"
 #include "core/cp1252.h"
 #include "core/text_format.h"
-#include "model/entrant_rules.h"
+#include "document/document_messages.h"
+#include "document/meet_reader.h"
+#include "document/score_line.h"
+#include "model/age_classes.h"
+#include "model/event_kinds.h"
 #include "model/meet.h"
-#include "model/meet_reader_state.h"
-#include "model/score_line.h"
+#include "model/names.h"
 
 namespace velmora {
 namespace {
@@ -121,7 +124,7 @@ Flow MeetReader::readEntrants(std::string& line) {
 
 void MeetReader::illegalCode(const std::string& line) {
   if (meet_.merging) return;
-  ctx_.say(ctx_.text(MsgId::FileIllegalCode) + keyAsWritten(line));
+  ctx_.say(ctx_.text(DocumentMsg::FileIllegalCode) + keyAsWritten(line));
 }
 
 Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
@@ -188,8 +191,7 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     }
   } else if (attribute == "seed/") {
     entrant.seed[e] = parseInt(value);
-    const bool phases = ev.elimMode == 2 && (ev.ruleSet == kAerials || ev.ruleSet == kMoguls);
-    if (entrant.seed[e] != 0 && !phases) meet_.events[e].usesHeats = true;
+    if (entrant.seed[e] != 0 && !RunInPhases(ev)) meet_.events[e].usesHeats = true;
   } else if (attribute == "dsqreason/") {
     const auto words = splitTokens(value);
     entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);
@@ -230,7 +232,7 @@ Flow MeetReader::nameLine(std::string_view value) {
                                          [](char c) { return isAsciiDigit(c) || c == '?'; });
   if (bibOk) {
     f.bib = parseInt(bibToken);
-  } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalBib), f.name.c_str()),
+  } else if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalBib), f.name.c_str()),
                       Buttons::OkCancel) != Answer::Ok) {
     return Flow::Next;
   }
@@ -250,7 +252,7 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (groupOk) {
     if (group.size() == 2 && group[1] == '_') group.resize(1);
     f.group = group;
-  } else if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalGroup), f.name.c_str()),
+  } else if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalGroup), f.name.c_str()),
                       Buttons::OkCancel) == Answer::Ok) {
     f.group = "?";
   } else {
@@ -265,7 +267,7 @@ Flow MeetReader::nameLine(std::string_view value) {
   }
   if (id == "?") id.clear();
   if (id.size() >= 10) {
-    if (ctx_.say(formatRuntime(ctx_.text(MsgId::FileIllegalId), f.name.c_str()),
+    if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalId), f.name.c_str()),
                  Buttons::OkCancel) != Answer::Ok) {
       return Flow::Next;
     }
@@ -283,9 +285,9 @@ Flow MeetReader::nameLine(std::string_view value) {
     target = dup.index;
   } else if (dup.index >= 0) {
     const Entrant& other = meet_.entrant(dup.index);
-    ctx_.say(formatRuntime(ctx_.text(MsgId::FileDuplicateEntrant), f.name.c_str(), f.id.c_str(),
-                           f.fis.c_str(), other.name.c_str(), other.nationalId.c_str(),
-                           other.fisCode.c_str()));
+    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateEntrant), f.name.c_str(),
+                           f.id.c_str(), f.fis.c_str(), other.name.c_str(),
+                           other.nationalId.c_str(), other.fisCode.c_str()));
     if (dup.id) f.id.clear();
     if (dup.fis) f.fis.clear();
     if (!dup.id && !dup.fis) return Flow::Next;
@@ -297,7 +299,7 @@ Flow MeetReader::nameLine(std::string_view value) {
     const int holder = findEntrantByBib(meet_, f.bib, sex, target);
     if (holder >= 0) {
       if (!meet_.merging &&
-          ctx_.say(formatRuntime(ctx_.text(MsgId::FileDuplicateBib), f.bib,
+          ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateBib), f.bib,
                                  meet_.entrant(holder).name.c_str(), f.name.c_str()),
                    Buttons::OkCancel) != Answer::Ok) {
         return Flow::Next;
@@ -367,8 +369,9 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
     const int e = findEventByCode(meet_, code);
     if (e >= 0) {
       entrant.entered[e] = true;
-    } else if (!meet_.merging && ctx_.say(entrant.name + ctx_.text(MsgId::FileUnknownEvent) + code,
-                                          Buttons::OkCancel) != Answer::Ok) {
+    } else if (!meet_.merging &&
+               ctx_.say(entrant.name + ctx_.text(DocumentMsg::FileUnknownEvent) + code,
+                        Buttons::OkCancel) != Answer::Ok) {
       return Flow::End;
     }
   }

@@ -1,4 +1,4 @@
-#include "model/meet_file_text.h"
+#include "document/meet_file_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "core/cp1252.h"
-#include "scoring/decimal_text.h"
+#include "core/decimal_text.h"
 
 namespace velmora {
 

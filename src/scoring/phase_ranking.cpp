@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "model/event_kinds.h"
 #include "model/meet_codes.h"
-#include "scoring/event_kinds.h"
 #include "scoring/ranking.h"
 #include "scoring/ranking_internal.h"
 #include "scoring/run_score.h"
+#include "scoring/scoring_messages.h"
 
 namespace velmora {
 namespace {
@@ -50,7 +51,7 @@ std::vector<int> RankPhases(ProgramContext& ctx, Meet& meet, const SortRequest& 
     const Event& phaseEvent = meet.events[ev];
     const bool qualifying = QualifierOf(meet, ev) < 0;
     if (phaseEvent.lastRunScored < 0) {
-      ctx.say(MsgId::NoRunsAvailable);
+      ctx.say(ScoringMsg::NoRunsAvailable);
       ++steps;
       continue;
     }

@@ -1,7 +1,8 @@
-#include "model/entrant_rules.h"
+#include "document/entrant_undo.h"
 
 #include "core/context.h"
 #include "core/text_format.h"
+#include "document/document_messages.h"
 #include "model/meet.h"
 #include "scoring/run_score.h"
 
@@ -15,24 +16,16 @@ int indexOf(const Meet& meet, const Entrant* entrant) {
   return -1;
 }
 
-MsgId questionFor(char kind) {
+DocumentMsg questionFor(char kind) {
   switch (kind) {
-    case kUndoChange: return MsgId::UndoChange;
-    case kUndoDelete: return MsgId::UndoDelete;
-    case kUndoNew: return MsgId::UndoNew;
-    default: return MsgId::UndoUnknown;
+    case kUndoChange: return DocumentMsg::UndoChange;
+    case kUndoDelete: return DocumentMsg::UndoDelete;
+    case kUndoNew: return DocumentMsg::UndoNew;
+    default: return DocumentMsg::UndoUnknown;
   }
 }
 
 }  // namespace
-
-bool deleteEntrant(Meet& meet, int index) {
-  if (index < 0 || index >= meet.entrantCount()) return false;
-  const auto at = static_cast<std::size_t>(index);
-  meet.entrants[at] = std::move(meet.entrants.back());
-  meet.entrants.pop_back();
-  return true;
-}
 
 void EntrantUndo::record(char kind, const Entrant& entrant) {
   kind_ = kind;

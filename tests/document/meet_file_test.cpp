@@ -1,4 +1,4 @@
-#include "model/meet_file.h"
+#include "document/meet_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "document/meet_file_text.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
-#include "model/meet_file_text.h"
 #include "support/test_world.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 // Small questions about an event that the run arithmetic and the ranking both
 // ask.
 
-#include "model/velmora.h"
+#include "model/meet_records.h"
 
 namespace velmora {
 

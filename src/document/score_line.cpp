@@ -1,13 +1,13 @@
-#include "model/score_line.h"
+#include "document/score_line.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "core/context.h"
+#include "document/meet_file_text.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
-#include "model/meet_file_text.h"
 #include "scoring/judge_entry.h"
 
 namespace velmora {

@@ -7,11 +7,13 @@
 #include "core/context.h"
 #include "core/cp1252.h"
 #include "core/text_format.h"
-#include "model/entrant_rules.h"
+#include "document/document_messages.h"
+#include "document/meet_file.h"
+#include "document/meet_reader.h"
+#include "model/age_classes.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
-#include "model/meet_file.h"
-#include "model/meet_reader_state.h"
+#include "model/names.h"
 #include "scoring/moguls.h"
 #include "scoring/run_score.h"
 
@@ -39,7 +41,8 @@ bool MeetReader::nextLine(std::string& line) {
   const long long step = total > 1 ? position * 10 / (total - 1) : 0;
   if (step != progressStep_) {
     progressStep_ = step;
-    ctx_.showProgress(static_cast<int>(position), static_cast<int>(total), MsgId::ProgressLoading);
+    ctx_.showProgress(static_cast<int>(position), static_cast<int>(total),
+                      DocumentMsg::ProgressLoading);
   }
   return got;
 }
@@ -60,7 +63,7 @@ ReadResult MeetReader::run() {
                                          : ReadEnd::Complete;
   // Closes the progress window whatever ended the reading.
   const int total = static_cast<int>(lines_.size() / 10);
-  ctx_.showProgress(total - 1, total, MsgId::ProgressLoading);
+  ctx_.showProgress(total - 1, total, DocumentMsg::ProgressLoading);
   return result_;
 }
 
@@ -68,11 +71,11 @@ Flow MeetReader::readAll() {
   std::string line;
   if (!nextLine(line)) return Flow::End;
   if (!isHeader(line)) {
-    if (ctx_.say(ctx_.text(MsgId::FileFrontJunk), Buttons::OkCancel) == Answer::Ok) {
+    if (ctx_.say(ctx_.text(DocumentMsg::FileFrontJunk), Buttons::OkCancel) == Answer::Ok) {
       result_.markChanged = true;
       do {
         if (!nextLine(line)) {
-          ctx_.say(MsgId::FileNoData);
+          ctx_.say(DocumentMsg::FileNoData);
           return Flow::End;
         }
       } while (lower1252(line) != "[param]");
@@ -93,7 +96,7 @@ Flow MeetReader::dispatch(std::string& line) {
     int e = findEventByCode(meet_, code);
     if (e < 0 && !meet_.merging) {
       if (meet_.eventCount >= kMaxEvents) {
-        ctx_.say(formatRuntime(ctx_.text(MsgId::FileTooManyEvents), kMaxEvents));
+        ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
         return Flow::StopAtOnce;
       }
       const int ruleSet = code.empty() ? -1 : ruleSetFromLetter(code[0]);
@@ -106,7 +109,7 @@ Flow MeetReader::dispatch(std::string& line) {
 }
 
 Flow MeetReader::illegalSection(std::string& line) {
-  if (askToGoOn(ctx_.text(MsgId::FileIllegalSection) + line) == Flow::End) return stop();
+  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalSection) + line) == Flow::End) return stop();
   return nextLine(line) ? Flow::Next : Flow::End;
 }
 
@@ -133,9 +136,9 @@ Flow MeetReader::readParam(std::string& line) {
 void MeetReader::afterParam() {
   if (!meet_.merging) return;
   if (meet_.bibsByEvent && !result_.fileBibsByEvent) {
-    ctx_.say(MsgId::FileMergeBibsLostOpen, Buttons::Ok, Icon::Information);
+    ctx_.say(DocumentMsg::FileMergeBibsLostOpen, Buttons::Ok, Icon::Information);
   } else if (!meet_.bibsByEvent && result_.fileBibsByEvent) {
-    ctx_.say(MsgId::FileMergeBibsLostFile, Buttons::Ok, Icon::Information);
+    ctx_.say(DocumentMsg::FileMergeBibsLostFile, Buttons::Ok, Icon::Information);
   }
 }
 
@@ -146,7 +149,7 @@ Flow MeetReader::readVersion(std::string_view value) {
   const long long year = n / 100;
   // Files before the 2014 release hold older notations that are not converted.
   if (!valid || year < 90 || year > 2021 || n < kOldestReadableVersion) {
-    ctx_.say(MsgId::FileIllegalVersion);
+    ctx_.say(DocumentMsg::FileIllegalVersion);
     return stop();
   }
   version_ = static_cast<int>(n);
@@ -239,7 +242,7 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
 }
 
 Flow MeetReader::illegalOption(const std::string& line) {
-  if (askToGoOn(ctx_.text(MsgId::FileIllegalOption) + keyAsWritten(line)) == Flow::End) {
+  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalOption) + keyAsWritten(line)) == Flow::End) {
     return stop();
   }
   return Flow::Next;
