@@ -3,10 +3,14 @@
 // screen language, once-per-run hints, the prompter, the clock and the
 // progress service. There are no globals, so a test builds a fresh world.
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "core/clock.h"
 #include "core/messages.h"
@@ -17,6 +21,15 @@
 namespace velmora {
 
 class OfficialLookup;
+
+// Program-wide state that belongs to a layer above the core (the loaded
+// national registry, remembered print choices): the layer derives its state
+// from this and reaches it through ProgramContext::part, so the core holds it
+// without knowing it.
+class ContextPart {
+ public:
+  virtual ~ContextPart() = default;
+};
 
 class ProgramContext {
  public:
@@ -31,6 +44,16 @@ class ProgramContext {
   const OfficialLookup* officials = nullptr;
   // Called when the user chooses Abort on an internal check report.
   std::function<void()> abortHandler;
+
+  // The context's one T, made with T's default constructor on first use; it
+  // lives as long as the context.
+  template <typename T>
+    requires std::derived_from<T, ContextPart> && std::default_initializable<T>
+  T& part() {
+    std::unique_ptr<ContextPart>& slot = parts_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>();
+    return static_cast<T&>(*slot);
+  }
 
   Prompter& prompter() { return prompter_; }
   const Clock& clock() const { return clock_; }
@@ -56,6 +79,7 @@ class ProgramContext {
   Prompter& prompter_;
   const Clock& clock_;
   ProgressReporter progress_;
+  std::unordered_map<std::type_index, std::unique_ptr<ContextPart>> parts_;
 };
 
 }  // namespace velmora

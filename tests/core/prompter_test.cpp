@@ -36,6 +36,21 @@ TEST(Prompter, ContextReplacesAnAnswerThatIsNotOffered) {
             Answer::Cancel);
 }
 
+TEST(ProgramContext, KeepsOnePartOfEachTypeForAsLongAsItLives) {
+  struct Counter : ContextPart {
+    int count = 0;
+  };
+  struct Other : ContextPart {
+    int count = 0;
+  };
+  TestWorld world;
+  world.ctx.part<Counter>().count = 3;
+  EXPECT_EQ(world.ctx.part<Counter>().count, 3);
+  EXPECT_EQ(world.ctx.part<Other>().count, 0);
+  TestWorld fresh;
+  EXPECT_EQ(fresh.ctx.part<Counter>().count, 0);
+}
+
 TEST(CheckReport, NamesUnitLineAndCheckAndIgnoresByDefault) {
   TestWorld world;
   bool aborted = false;
