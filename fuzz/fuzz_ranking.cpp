@@ -72,13 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int events = 1 + in.below(4);
   for (int i = 0; i < events; ++i) {
-    const int e = addEvent(meet, in.below(7));
+    const int e = addEvent(meet, static_cast<RuleSet>(in.below(kRuleSetCount)));
     Event& event = meet.events[e];
-    event.discipline = in.below(10);
+    event.discipline = static_cast<Discipline>(in.below(kDisciplineCount));
     event.judgeCount = in.below(9);
     event.splitJudges = in.flag();
     event.featureCount = in.below(7);
-    event.elimMode = in.below(5);
+    event.elimMode = elimModeFromNumber(in.below(5));
     event.qualifierEvent = in.below(events + 2) - 1;
     event.paceTimeMale = in.value();
     event.paceTimeFemale = in.value();

@@ -2,6 +2,7 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/context.h"
@@ -99,9 +100,10 @@ Flow MeetReader::dispatch(std::string& line) {
         ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
         return Flow::StopAtOnce;
       }
-      const int ruleSet = code.empty() ? -1 : ruleSetFromLetter(code[0]);
-      if (ruleSet < 0) return illegalSection(line);
-      e = addEvent(meet_, ruleSet);
+      const std::optional<RuleSet> ruleSet =
+          code.empty() ? std::nullopt : ruleSetFromLetter(code[0]);
+      if (!ruleSet) return illegalSection(line);
+      e = addEvent(meet_, *ruleSet);
     }
     return readEvent(e, line);
   }
@@ -190,9 +192,9 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
     return Flow::Next;
   }
   if (key == "meettype") {
-    const char letter = value.empty() ? 'A' : value[0];
-    const std::size_t found = kMeetTypeLetters.find(letter);
-    setMeetCode(meet_, found == std::string_view::npos ? 0 : static_cast<int>(found));
+    const std::optional<MeetType> type =
+        meetTypeFromLetter(value.empty() ? meetTypeLetter(MeetType::Ussa) : value[0]);
+    setMeetCode(meet_, type ? firstMeetCodeOf(*type) : kCodeDIV);
   } else if (key == "meetcode") {
     setMeetCode(meet_, std::max(0, findMeetCode(upper1252(value))));
   } else if (key == "event" || key == "run") {
@@ -270,12 +272,13 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   if (key == "userevent") {
     ev.userEvent = value;
     ev.userEventCopy = value;
-    ev.discipline = value.empty() ? 0 : std::max(0, disciplineFromLetter(value[0]));
+    ev.discipline = value.empty() ? Discipline::Aerials
+                                  : disciplineFromLetter(value[0]).value_or(Discipline::Aerials);
   } else if (key == "judge") {
     // A panel outside 1..7 would index past the judge slots.
     ev.judgeCount = std::clamp(parseInt(value), 1, kMaxJudges);
   } else if (key == "elim") {
-    ev.elimMode = std::clamp(parseInt(value), 0, 3);
+    ev.elimMode = elimModeFromNumber(parseInt(value));
   } else if (key == "splitev") {
     ev.splitJudges = parseInt(value) != 0;
   } else if (key == "dualhundred") {
@@ -359,9 +362,9 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   } else if (key == "heatsm") {
     ev.heatsMale = parseInt(value);
   } else if (key == "subevent") {
-    if (value == "TT") ev.discipline = kDiscTableTop;
-    if (value == "HP") ev.discipline = kDiscHalfPipe;
-    if (value == "BA") ev.discipline = kDiscSlopestyle;
+    if (value == "TT") ev.discipline = Discipline::TableTop;
+    if (value == "HP") ev.discipline = Discipline::HalfPipe;
+    if (value == "BA") ev.discipline = Discipline::Slopestyle;
   } else if (key == "inverted" || key == "draw") {
     // Kept by older releases; nothing to do.
   } else {
@@ -378,7 +381,7 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   }
   // The second text is the course length, from which mogul pace times follow.
   // An event without a length keeps its pace times quietly.
-  if (ev.ruleSet == kMoguls && !ev.homologation[1].empty()) {
+  if (ev.ruleSet == RuleSet::Moguls && !ev.homologation[1].empty()) {
     selectEvent(meet_, e);
     PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
@@ -404,7 +407,7 @@ void MeetReader::finish() {
   recomputeEventCodes(meet_);
   for (int e = 0; e < meet_.eventCount; ++e) {
     Event& ev = meet_.events[e];
-    if (ev.ruleSet == kMoguls) ev.splitJudges = true;
+    if (ev.ruleSet == RuleSet::Moguls) ev.splitJudges = true;
     // A qualifier must be another event of this meet.
     if (ev.qualifierEvent >= meet_.eventCount || ev.qualifierEvent == e) ev.qualifierEvent = -1;
   }

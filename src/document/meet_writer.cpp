@@ -112,7 +112,7 @@ class Writer {
     appendBareLine(out_, "[Event" + ev.code + "]");
     put("UserEvent", ev.userEvent);
     putInt("Judge", ev.judgeCount, 3);
-    putInt("Elim", ev.elimMode, 0);
+    putInt("Elim", elimModeNumber(ev.elimMode), elimModeNumber(ElimMode::GreatestRunWins));
     putFlag("SplitEv", ev.splitJudges, false);
     putFlag("DualHundred", ev.dualHundred, false);
     putInt("FspF", ev.fspFemale, 100);
@@ -138,7 +138,7 @@ class Writer {
     put("TDNat", ev.tdNation);
     put("CodexF", ev.codexFemale);
     put("CodexM", ev.codexMale);
-    if (ev.ruleSet == kMoguls) {
+    if (ev.ruleSet == RuleSet::Moguls) {
       if (!ev.paceTimeFemaleAuto) putDouble("TimeF", ev.paceTimeFemale, 5.0);
       if (!ev.paceTimeMaleAuto) putDouble("TimeM", ev.paceTimeMale, 5.0);
     }
@@ -257,7 +257,7 @@ class Writer {
       putKeyed("Order/", code, order);
     }
 
-    if (ev.ruleSet == kDuals || ev.discipline == kDiscKnockout) {
+    if (ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout) {
       std::string courses;
       std::size_t courseKeep = 0;
       for (int r = 0; r < n; ++r) {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
 
 // Judge values are kept in hundredths in the file, feature sums as they are.
-int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
+int judgeScale(const Event& event) { return event.ruleSet == RuleSet::Features ? 1 : 100; }
 
 // Truncation toward zero of a value read from a file, which may be anything.
 void appendTruncated(std::string& out, double x) {
@@ -86,13 +86,17 @@ void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>
   }
 }
 
-bool runValuePresent(int kind, const RunScore& run) {
+bool runValuePresent(RuleSet kind, const RunScore& run) {
   switch (kind) {
-    case kAerials: return run.runValue >= 1;
-    case kMoguls: return run.runValue >= 0.01;
-    case kDuals: return run.course == kCourseBlue;
-    default: return false;
+    case RuleSet::Aerials: return run.runValue >= 1;
+    case RuleSet::Moguls: return run.runValue >= 0.01;
+    case RuleSet::Duals: return run.course == kCourseBlue;
+    case RuleSet::AcroSki:
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: return false;  // their run value is never written
   }
+  return false;
 }
 
 // Files of earlier releases may give the status as the third token, "-2" to
@@ -131,23 +135,23 @@ void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& featur
 
 void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run) {
   line.clear();
-  const int kind = runKind(event);
+  const RuleSet kind = runKind(event);
   int lastJudge = -1;
   for (int j = 0; j < kMaxJudges; ++j) {
-    const bool present = kind == kDuals ? run.judge[j] >= 0 : run.judge[j] > 0;
+    const bool present = kind == RuleSet::Duals ? run.judge[j] >= 0 : run.judge[j] > 0;
     if (present) lastJudge = j;
   }
   if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
   appendInt(line, bib);
   line += ' ';
-  if (run.runValue < 0 && kind != kDuals) {
+  if (run.runValue < 0 && kind != RuleSet::Duals) {
     line += '?';
-  } else if (kind == kAerials) {
+  } else if (kind == RuleSet::Aerials) {
     appendToken(line, run.jumpCode);
-  } else if (kind == kMoguls) {
+  } else if (kind == RuleSet::Moguls) {
     appendTruncated(line, run.runValue * 100 + 0.0001);
-  } else if (kind == kDuals) {
+  } else if (kind == RuleSet::Duals) {
     line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
   } else {
     line += '0';
@@ -162,7 +166,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
     appendJudgeToken(line, event, run, j);
   }
 
-  if (kind == kMoguls) {
+  if (kind == RuleSet::Moguls) {
     const bool anyRecord = run.airStats1 != std::array<int, 4>{} ||
                            run.airStats2 != std::array<int, 4>{} || !run.jumpCode.empty();
     if (anyRecord) {
@@ -173,7 +177,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
       line += ' ';
       line += run.jumpCode;
     }
-  } else if (event.ruleSet == kFeatures && event.featureCount != 1) {
+  } else if (event.ruleSet == RuleSet::Features && event.featureCount != 1) {
     bool anyFeature = false;
     for (int j = 0; j <= lastJudge; ++j) {
       anyFeature |= run.features[j] != std::array<std::uint8_t, kMaxFeatures>{};
@@ -192,7 +196,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
                     std::string_view value) {
   if (value.size() < 2) return;
   Event& event = meet.events[e];
-  const int kind = runKind(event);
+  const RuleSet kind = runKind(event);
   RunScore& run = runScore(ctx, entrant, e, r);
   markScored(meet, entrant, e, r);
 
@@ -225,7 +229,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   // A duals judge may mark -4 to -1, which in files of this version is a mark,
   // not the status notation of older files.
   const bool marksMayBeStatuses =
-      kind != kDuals || (meet.fileVersion != 0 && meet.fileVersion < kCurrentFileVersion);
+      kind != RuleSet::Duals || (meet.fileVersion != 0 && meet.fileVersion < kCurrentFileVersion);
   if (!statusGiven && marksMayBeStatuses && tokens.size() >= 3 &&
       takeOldStatus(tokens[2], run.status)) {
     tokens.eraseAt(2);
@@ -233,13 +237,13 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
 
   if (tokens.size() >= 2 && tokens[1] != "?") {
     const std::string_view runValue = tokens[1];
-    if (kind == kAerials) {
+    if (kind == RuleSet::Aerials) {
       run.jumpCode.assign(runValue);
       run.runValue = JumpNameIndex(meet, runValue) + 0.0001;
-    } else if (kind == kMoguls) {
+    } else if (kind == RuleSet::Moguls) {
       const double t = parseDouble(runValue);
       run.runValue = t >= 9999 ? 0 : t > 0 ? t / 100 : t;
-    } else if (kind == kDuals) {
+    } else if (kind == RuleSet::Duals) {
       run.course = runValue == "0" ? kCourseRed : runValue == "1" ? kCourseBlue : kCourseNone;
     }
   }
@@ -252,7 +256,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
       run.typedTextNormal[j] = ReduceParentheses(ctx, run.typedText[j]);
       run.judge[j] = std::max(0.0, EvaluateTerms(run.typedTextNormal[j]));
       event.hasTypedScores = true;
-      if (event.ruleSet == kMoguls && run.typedTextNormal[j].find('-') != std::string::npos) {
+      if (event.ruleSet == RuleSet::Moguls &&
+          run.typedTextNormal[j].find('-') != std::string::npos) {
         event.hasDeductions = true;
       }
     } else {
@@ -263,7 +268,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     }
   }
 
-  if (event.ruleSet == kMoguls) {
+  if (event.ruleSet == RuleSet::Moguls) {
     run.jumpCode.clear();
     if (mogulPart) {
       const std::size_t eq = part.find('=');
@@ -285,7 +290,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
         run.features[j] = {};
       }
     }
-  } else if (event.ruleSet == kFeatures) {
+  } else if (event.ruleSet == RuleSet::Features) {
     for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
   }
 

@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::string_view kRepeatCharacters = "0123456789ABCDEFGHIJ";
 
-constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
-    "Aerials", "AcroSki", "Moguls", "Duals", "BigAir", "Halfpipe", "Features"};
-
-// The discipline an event gets when a file predates the discipline key.
-constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
-    kDiscAerials, kDiscAerials,    kDiscDuals,   kDiscMoguls,
-    kDiscDuals,   kDiscSlopestyle, kDiscHalfPipe};
-
-bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
-
 }  // namespace
 
 // --- Entrant copies -------------------------------------------------------------
@@ -84,36 +74,6 @@ Entrant& Entrant::operator=(const Entrant& other) {
 
 // --- tables ---------------------------------------------------------------------
 
-char ruleSetLetter(int ruleSet) { return validRuleSet(ruleSet) ? kRuleSetLetters[ruleSet] : '?'; }
-
-int ruleSetFromLetter(char letter) {
-  const char upper = toUpper1252(letter);
-  for (int i = 0; i < kRuleSetCount; ++i) {
-    if (kRuleSetLetters[i] == upper) return i;
-  }
-  return -1;
-}
-
-std::string_view ruleSetDefaultTitle(int ruleSet) {
-  return validRuleSet(ruleSet) ? kRuleSetTitles[static_cast<std::size_t>(ruleSet)] : "";
-}
-
-int ruleSetDefaultDiscipline(int ruleSet) {
-  return validRuleSet(ruleSet) ? kRuleSetDisciplines[static_cast<std::size_t>(ruleSet)]
-                               : kDiscAerials;
-}
-
-char disciplineLetter(int discipline) {
-  return discipline >= 0 && discipline < kDisciplineCount ? kDisciplineLetters[discipline] : '?';
-}
-
-int disciplineFromLetter(char letter) {
-  for (int i = 0; i < kDisciplineCount; ++i) {
-    if (kDisciplineLetters[i] == letter) return i;
-  }
-  return -1;
-}
-
 char repeatCharacter(int earlier) {
   if (earlier <= 0) return 0;
   const auto index = static_cast<std::size_t>(earlier + 1);
@@ -128,10 +88,10 @@ void setMeetCode(Meet& meet, int code) {
   if (code < 0 || code >= kMeetCodeCount) code = kCodeDIV;
   const MeetCodeInfo& info = meetCodeInfo(code);
   meet.meetCode = code;
-  meet.meetTypeChar = info.typeChar;
+  meet.meetType = info.type;
   meet.meetLevel = info.level;
-  meet.isFisMeet = info.typeChar == 'N';
-  meet.isSkateboard = info.typeChar == 'S';
+  meet.isFisMeet = info.type == MeetType::Fis;
+  meet.isSkateboard = info.type == MeetType::Skateboard;
 }
 
 void resetMeet(Meet& meet, const Settings& settings) {
@@ -147,8 +107,8 @@ void resetMeet(Meet& meet, const Settings& settings) {
   }
 }
 
-int addEvent(Meet& meet, int ruleSet) {
-  if (meet.eventCount >= kMaxEvents || !validRuleSet(ruleSet)) return -1;
+int addEvent(Meet& meet, RuleSet ruleSet) {
+  if (meet.eventCount >= kMaxEvents) return -1;
   const int e = meet.eventCount;
   int earlier = 0;
   for (int i = 0; i < e; ++i) {
@@ -215,15 +175,17 @@ int findEventByCode(const Meet& meet, std::string_view code) {
 int runsAllowed(const Meet& meet, int e) {
   if (e < 0 || e >= meet.eventCount) return 2;
   const Event& event = meet.events[e];
-  const int rs = event.ruleSet;
-  if (rs == kDuals || rs == kFeatures || rs == kHalfpipe) return 9;
+  const RuleSet rs = event.ruleSet;
+  if (rs == RuleSet::Duals || rs == RuleSet::Features || rs == RuleSet::Halfpipe) return 9;
   if (RunInPhases(event) && event.qualifierEvent != -1) return 9;
-  if (event.elimMode == 3 && rs == kAerials) return 9;
+  if (event.elimMode == ElimMode::BestTwoJumps && rs == RuleSet::Aerials) return 9;
   return 2;
 }
 
-int runKind(const Event& event) {
-  if (event.ruleSet == kDuals && event.discipline == kDiscKnockout) return kAerials;
+RuleSet runKind(const Event& event) {
+  if (event.ruleSet == RuleSet::Duals && event.discipline == Discipline::Knockout) {
+    return RuleSet::Aerials;
+  }
   return event.ruleSet;
 }
 

@@ -17,12 +17,6 @@ inline constexpr std::string_view kUnitModel = "velmora";
 
 // --- tables -----------------------------------------------------------------
 
-char ruleSetLetter(int ruleSet);     // '?' outside 0..6
-int ruleSetFromLetter(char letter);  // case-insensitive; -1 when none
-std::string_view ruleSetDefaultTitle(int ruleSet);
-int ruleSetDefaultDiscipline(int ruleSet);
-char disciplineLetter(int discipline);  // '?' outside 0..9
-int disciplineFromLetter(char letter);  // -1 when none
 // The character appended to the k-th repeat (k earlier events share the
 // letter): none for 0, '2' for 1, ..., 'A' for 9, ... ; 0 when none.
 char repeatCharacter(int earlier);
@@ -42,7 +36,7 @@ void resetEvent(Event& event);
 
 // Fills the next free slot with a new event of the rule set and returns its
 // index. The caller checks the limit of 15 first; a full meet returns -1.
-int addEvent(Meet& meet, int ruleSet);
+int addEvent(Meet& meet, RuleSet ruleSet);
 
 void recomputeEventCodes(Meet& meet);
 
@@ -55,7 +49,7 @@ int runsAllowed(const Meet& meet, int e);
 
 // The kind of arithmetic a run of the event follows: the rule set, except that
 // a Duals event run as a dual aerials knockout counts as Aerials.
-int runKind(const Event& event);
+RuleSet runKind(const Event& event);
 
 // False, after the check report, when e is not an event in use.
 bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view unit, int line);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/event_types.h"
+#include "model/meet_codes.h"
+
 namespace velmora {
 
 inline constexpr int kMaxEvents = 15;
@@ -22,35 +25,6 @@ inline constexpr int kMaxFeatures = 5;
 inline constexpr int kComponentSlots = 9;
 inline constexpr int kLastBibs = 5;
 inline constexpr int kMaxBib = 9999;
-
-// Rule sets, in the order of their letters "ASMDTHB".
-enum RuleSet : int {
-  kAerials = 0,
-  kAcroSki = 1,
-  kMoguls = 2,
-  kDuals = 3,
-  kBigAir = 4,
-  kHalfpipe = 5,
-  kFeatures = 6,
-};
-inline constexpr int kRuleSetCount = 7;
-inline constexpr char kRuleSetLetters[] = "ASMDTHB";
-
-// Disciplines, in the order of their letters "ATKMDHSBOX".
-enum Discipline : int {
-  kDiscAerials = 0,
-  kDiscTableTop = 1,
-  kDiscKnockout = 2,
-  kDiscMoguls = 3,
-  kDiscDuals = 4,
-  kDiscHalfPipe = 5,
-  kDiscSlopestyle = 6,
-  kDiscBigAir = 7,
-  kDiscOther = 8,
-  kDiscNone = 9,
-};
-inline constexpr int kDisciplineCount = 10;
-inline constexpr char kDisciplineLetters[] = "ATKMDHSBOX";
 
 // Run and event statuses; a negative score value carries one of them.
 enum Status : int {
@@ -115,15 +89,15 @@ struct RunScore {
 };
 
 struct Event {
-  int ruleSet = kAerials;
-  int discipline = kDiscAerials;
+  RuleSet ruleSet = RuleSet::Aerials;
+  Discipline discipline = Discipline::Aerials;
   int judgeCount = 3;
   int featureCount = 1;
   int lastRunScored = -1;
   int drawWork = 9;
   int qualifierEvent = -1;
   std::array<int, 3> dates{};  // month, day, year
-  int elimMode = 0;
+  ElimMode elimMode = ElimMode::GreatestRunWins;
   bool usesHeats = false;
   bool hasTypedScores = false;
   bool hasDeductions = false;
@@ -234,7 +208,7 @@ struct Entrant {
 struct Selection {
   int event = 0;
   int run = 0;
-  int ruleSet = kAerials;
+  RuleSet ruleSet = RuleSet::Aerials;
   int judgeCount = 3;
   bool splitJudges = false;
 };
@@ -254,7 +228,7 @@ struct Meet {
   std::string title;
   std::string location;
   int meetCode = 0;
-  char meetTypeChar = 'A';
+  MeetType meetType = MeetType::Ussa;
   int meetLevel = 0;
   bool isFisMeet = false;
   bool isSkateboard = false;

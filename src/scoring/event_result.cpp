@@ -56,7 +56,7 @@ bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& res
     overridden = true;
   }
   const Event& event = meet.events[e];
-  if (event.ruleSet == kMoguls && !MogulPaceUsable(meet, event, entrant.sex)) {
+  if (event.ruleSet == RuleSet::Moguls && !MogulPaceUsable(meet, event, entrant.sex)) {
     result = kStatusDns;
     overridden = true;
   }
@@ -68,11 +68,11 @@ bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& res
 void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
   if (e < 0 || e >= meet.eventCount) return;
   const Event& event = meet.events[e];
-  const int rs = event.ruleSet;
+  const RuleSet rs = event.ruleSet;
   const int q = QualifierOf(meet, e);
   double result = -1;
 
-  if (rs == kDuals) {
+  if (rs == RuleSet::Duals) {
     result = DualEventResult(meet, entrant, e);
     applyOverrides(meet, entrant, e, result);
     entrant.eventScore[e] = result;
@@ -87,10 +87,11 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     return;
   }
 
-  const bool pointsEvent = rs == kFeatures || rs == kBigAir || rs == kHalfpipe;
+  const bool pointsEvent =
+      rs == RuleSet::Features || rs == RuleSet::BigAir || rs == RuleSet::Halfpipe;
   RunView current;
   RunView other;
-  if (pointsEvent || event.elimMode == 3) {
+  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
     const int runs = runsAllowed(meet, e);
     const int best = highestRun(entrant, e, runs, -1);
     const int second = highestRun(entrant, e, runs, best);
@@ -103,10 +104,10 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
         if (run.status == kStatusDnf || run.points == kDnfValue) result = kDnfValue;
       }
     }
-    if (event.elimMode == 3) {
+    if (event.elimMode == ElimMode::BestTwoJumps) {
       if (other.points > 0) result += other.points;
       // Halving a status would turn it into another status.
-      if (rs != kAerials && result > 0) result /= 2;
+      if (rs != RuleSet::Aerials && result > 0) result /= 2;
     }
     entrant.bestRunIndex[e] = best;
     entrant.secondRunIndex[e] = second;
@@ -119,13 +120,15 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     entrant.bestRunIndex[e] = last.points >= first.points ? 1 : 0;
     entrant.secondRunIndex[e] = 1 - entrant.bestRunIndex[e];
 
-    const bool betterRun = event.elimMode == 0 ||
-                           (meet.preparingResultsExport && meet.meetTypeChar != 'N') ||
-                           (event.elimMode == 2 && q < 0 && meet.meetCode == kCodeJUN);
-    if (rs == kAerials) {
-      const bool single = meet.meetTypeChar == 'R' ||
-                          (event.discipline == kDiscTableTop && event.elimMode == 0) ||
-                          (event.elimMode == 2 && q < 0);
+    const bool betterRun =
+        event.elimMode == ElimMode::GreatestRunWins ||
+        (meet.preparingResultsExport && meet.meetType != MeetType::Fis) ||
+        (event.elimMode == ElimMode::LastRunWins && q < 0 && meet.meetCode == kCodeJUN);
+    if (rs == RuleSet::Aerials) {
+      const bool single = meet.meetType == MeetType::Rocky ||
+                          (event.discipline == Discipline::TableTop &&
+                           event.elimMode == ElimMode::GreatestRunWins) ||
+                          (event.elimMode == ElimMode::LastRunWins && q < 0);
       if (single) {
         result = std::max(first.points, last.points);
       } else {
@@ -157,7 +160,7 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
   entrant.eventScore[e] = result;
   // The ranking reads the best-run value in some formats: it must carry the
   // statuses and the qualifier order of the result.
-  if (pointsEvent || event.elimMode == 3) {
+  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
     entrant.bestRunValue[e] = result;
   } else if (overridden || entrant.bestRunValue[e] < 0) {
     entrant.bestRunValue[e] = result;

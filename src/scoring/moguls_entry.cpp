@@ -73,7 +73,7 @@ JumpMarks ParseJumpMarks(ProgramContext& ctx, std::string_view text) {
 }
 
 std::string FormatJumpMarks(const Meet& meet, int mark1, int mark2) {
-  if (meet.meetTypeChar == 'R') return std::to_string(mark1);
+  if (meet.meetType == MeetType::Rocky) return std::to_string(mark1);
   return std::to_string(mark1) + "/" + std::to_string(mark2);
 }
 
@@ -90,7 +90,7 @@ bool CheckJumps(ProgramContext& ctx, const Meet& meet, int airJudges,
                         !jumpCodes.empty();
   if (!anything) return true;
 
-  if (meet.meetTypeChar == 'R' && !code2.empty()) {
+  if (meet.meetType == MeetType::Rocky && !code2.empty()) {
     ctx.say(ScoringMsg::MogulTwoAirRocky, Buttons::Ok, Icon::Warning);
     return false;
   }

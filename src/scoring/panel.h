@@ -6,6 +6,8 @@
 #include <cmath>
 #include <span>
 
+#include "model/event_types.h"
+
 namespace velmora {
 
 struct PanelCounts {
@@ -28,6 +30,6 @@ inline double cutTenths(double x) { return std::floor(x * 10 + 0.0001) / 10; }
 // with more than five judges n x (sum - highest - lowest) / (n - 2), else the
 // sum; Aerials, AcroSki and Moguls the mean of the middle three of five, with
 // four (sum - (highest + lowest) / 2) / 3, otherwise the mean.
-double AverageJudges(int ruleSet, bool splitJudges, std::span<const double> values);
+double AverageJudges(RuleSet ruleSet, bool splitJudges, std::span<const double> values);
 
 }  // namespace velmora

@@ -59,8 +59,8 @@ std::vector<int> RankPhases(ProgramContext& ctx, Meet& meet, const SortRequest& 
          run >= 0 && steps < kMaxPhaseSteps; --run, ++steps) {
       // The second run of the first event ranks on the event result there.
       const bool byResult = qualifying && run == 1 &&
-                            (phaseEvent.ruleSet == kAerials ||
-                             (phaseEvent.ruleSet == kMoguls && meet.meetCode == kCodeJUN));
+                            (phaseEvent.ruleSet == RuleSet::Aerials ||
+                             (phaseEvent.ruleSet == RuleSet::Moguls && meet.meetCode == kCodeJUN));
       if (byResult) RecomputeEventRun(ctx, meet, ev, run);
       SortRequest phaseSort;
       phaseSort.event = ev;

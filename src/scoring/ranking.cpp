@@ -41,7 +41,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
       return true;
     }
     const int q = QualifierOf(meet, e);
-    if (req.secondary == kKeyEventResult && q >= 0 && event.ruleSet != kDuals &&
+    if (req.secondary == kKeyEventResult && q >= 0 && event.ruleSet != RuleSet::Duals &&
         !RunInPhases(event)) {
       if (req.depth >= kMaxQualifierDepth) {
         ctx.say(ScoringMsg::TooManyQualifierLevels);

@@ -72,7 +72,8 @@ double RunPointsFor(const Entrant& entrant, int e, int r) {
 
 double EventKeyValue(const Meet& meet, const Entrant& entrant, int e) {
   const Event& event = meet.events[e];
-  if ((event.elimMode == 1 || event.elimMode == 2) && event.ruleSet != kDuals) {
+  if ((event.elimMode == ElimMode::SecondRunWins || event.elimMode == ElimMode::LastRunWins) &&
+      event.ruleSet != RuleSet::Duals) {
     return entrant.bestRunValue[e];
   }
   return entrant.eventScore[e];

@@ -34,7 +34,8 @@ const RunScore& runOrFresh(const Entrant& entrant, int e, int r) {
 }
 
 bool pointsEvent(const Event& event) {
-  return event.ruleSet == kBigAir || event.ruleSet == kHalfpipe || event.ruleSet == kFeatures;
+  return event.ruleSet == RuleSet::BigAir || event.ruleSet == RuleSet::Halfpipe ||
+         event.ruleSet == RuleSet::Features;
 }
 
 // The run that decides a tie for this entrant.
@@ -45,7 +46,8 @@ int decidingRun(const Meet& meet, const SortRequest& request, int kind, const En
   if (pointsEvent(event)) return entrant.bestRunIndex[e];
   const double first = runOrFresh(entrant, e, 0).runPoints;
   const double second = runOrFresh(entrant, e, 1).runPoints;
-  if (event.elimMode == 0 || event.ruleSet == kAerials) return second >= first ? 1 : 0;
+  if (event.elimMode == ElimMode::GreatestRunWins || event.ruleSet == RuleSet::Aerials)
+    return second >= first ? 1 : 0;
   return second > 0 ? 1 : 0;
 }
 
@@ -64,18 +66,18 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
   const int e = request.event;
   const Event& event = meet.events[e];
   switch (event.ruleSet) {
-    case kAerials: {
+    case RuleSet::Aerials: {
       int h = 0;
       int f = 1;
-      if (event.elimMode == 2) {
+      if (event.elimMode == ElimMode::LastRunWins) {
         h = f = request.run;
-      } else if (event.elimMode == 3) {
+      } else if (event.elimMode == ElimMode::BestTwoJumps) {
         h = entrant.bestRunIndex[e];
         f = entrant.secondRunIndex[e];
       }
       const RunScore& a = runOrFresh(entrant, e, h);
       const RunScore& b = runOrFresh(entrant, e, f);
-      const double half = event.elimMode == 2 ? 1.0 : 0.5;
+      const double half = event.elimMode == ElimMode::LastRunWins ? 1.0 : 0.5;
       keys.add((positive(a.totalPoints) + positive(b.totalPoints)) * 10);
       if (event.splitJudges) {
         keys.add((positive(a.primaryPoints) + positive(b.primaryPoints)) * 10 * half);
@@ -84,16 +86,16 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
       keys.add((10000 - (positive(a.extraPoints) + positive(b.extraPoints)) * 1000) * half);
       break;
     }
-    case kAcroSki:
-    case kMoguls: {
+    case RuleSet::AcroSki:
+    case RuleSet::Moguls: {
       const RunScore& t = runOrFresh(entrant, e, decidingRun(meet, request, kind, entrant));
       keys.add(t.primaryPoints * 100);
       keys.add(t.secondaryPoints * 100);
       keys.add(100 - t.runValue * 100);  // the faster time wins
       break;
     }
-    case kBigAir:
-    case kHalfpipe: {
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe: {
       if (event.splitJudges) break;
       const int n = event.judgeCount;
       const RunScore* t = findRunScore(entrant, e, decidingRun(meet, request, kind, entrant));
@@ -105,7 +107,8 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
       keys.add(SumBest(o, n, 3));
       break;
     }
-    default: break;  // Duals and Features: ties stand
+    case RuleSet::Duals:
+    case RuleSet::Features: break;  // ties stand
   }
   return keys;
 }
@@ -214,7 +217,7 @@ void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int
   for (auto& entrant : meet.entrants) entrant->tieKey = 0;
   const int e = request.event;
   if (kind == kKeyRunPoints || kind == kKeyEventResult) {
-    if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet == kDuals) return;
+    if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet == RuleSet::Duals) return;
   } else if (kind != kKeyCombined) {
     return;
   }

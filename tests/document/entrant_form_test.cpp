@@ -28,8 +28,8 @@ EntrantForm smithForm() {
 
 TEST(StoreEntrantForm, StoresEveryFieldAndClassifies) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Moguls);
+  addEvent(world.meet, RuleSet::Aerials);
   Entrant& skier = world.meet.entrant(newEntrant(world.ctx, world.meet));
   storeEntrantForm(world.ctx, world.meet, smithForm(), skier);
 
@@ -96,8 +96,8 @@ TEST(StoreEntrantForm, NoSexChoiceAndNoAgeClass) {
 
 TEST(StoreEntrantForm, BibsByEventTakeTheCurrentEventsBib) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Moguls);
+  addEvent(world.meet, RuleSet::Aerials);
   world.meet.bibsByEvent = true;
   selectEvent(world.meet, 1);
   EntrantForm form = smithForm();

@@ -104,7 +104,7 @@ TEST(MeetFileWriter, LongValuesContinueAfterSixtyCharacters) {
 TEST(MeetFileWriter, AValueEndingInABackslashDoesNotSwallowTheNextLine) {
   TestWorld world;
   world.meet.logoLeft = "C:\\logos\\";
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   world.meet.events[0].splitJudges = true;
   world.meet.events[0].judgeNames[0] = "SMITH,John\\";
   world.addEntrant("FIRST,One").dsqReason[0] = "\\";
@@ -125,8 +125,8 @@ TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
   TestWorld world;
   Meet& meet = world.meet;
   meet.mogAirIn = 1;
-  addEvent(meet, kMoguls);
-  addEvent(meet, kAerials);
+  addEvent(meet, RuleSet::Moguls);
+  addEvent(meet, RuleSet::Aerials);
   meet.events[0].runoffFemale = 2;
   meet.events[0].usesHeats = true;
   meet.events[0].heatsFemale = 0;
@@ -152,9 +152,9 @@ TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
 TEST(MeetFileWriter, NameLineTokens) {
   TestWorld world;
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
-  addEvent(meet, kAerials);
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
+  addEvent(meet, RuleSet::Aerials);
+  addEvent(meet, RuleSet::Moguls);
   struct Case {
     const char* group;
     int year;
@@ -181,9 +181,9 @@ TEST(MeetFileWriter, NameLineTokens) {
   };
   for (const Case& c : cases) {
     resetMeet(meet, world.ctx.settings);
-    addEvent(meet, kMoguls);
-    addEvent(meet, kAerials);
-    addEvent(meet, kMoguls);
+    addEvent(meet, RuleSet::Moguls);
+    addEvent(meet, RuleSet::Aerials);
+    addEvent(meet, RuleSet::Moguls);
     Entrant& en = world.addEntrant("DOE,Jo", c.group[0], 5);
     en.group = c.group;
     en.location = "Stowe";
@@ -224,7 +224,7 @@ TEST(MeetFileWriter, NameLineTokens) {
 
 TEST(MeetFileWriter, MogulsRunLine) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   world.meet.events[0].judgeCount = 3;
   Entrant& en = world.addEntrant("DOE,Jo", 'M', 12);
   RunScore& run = runScore(world.ctx, en, 0, 0);
@@ -621,7 +621,7 @@ TEST(MeetFileReader, EventKeysAndTheirSpecialCases) {
        "JName=A,B~C,D~\n"
        "[EventA]\nRunoffF=1\nEventRand=88\nSubEvent=TT\nInverted=1\nDraw=0\nJudge=40\n");
   const Event& m = world.meet.events[0];
-  EXPECT_EQ(m.discipline, kDiscDuals);
+  EXPECT_EQ(m.discipline, Discipline::Duals);
   EXPECT_EQ(m.runoffFemale, 4);  // 0 meant 4 before 2020
   EXPECT_FALSE(m.paceTimeFemaleAuto);
   EXPECT_DOUBLE_EQ(m.paceTimeFemale, 24.5);  // typed, kept
@@ -639,9 +639,9 @@ TEST(MeetFileReader, EventKeysAndTheirSpecialCases) {
   const Event& a = world.meet.events[1];
   EXPECT_EQ(a.runoffFemale, 8);
   EXPECT_EQ(a.drawStamp.drawSeed, 0);
-  EXPECT_EQ(a.discipline, kDiscTableTop);
+  EXPECT_EQ(a.discipline, Discipline::TableTop);
   EXPECT_EQ(a.judgeCount, 7);
-  EXPECT_EQ(world.meet.meetTypeChar, 'B');
+  EXPECT_EQ(world.meet.meetType, MeetType::Eqs);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 

@@ -21,7 +21,7 @@ struct RankWorld {
   TestWorld w;
   int e;
 
-  explicit RankWorld(int ruleSet) : e(addEvent(w.meet, ruleSet)) {
+  explicit RankWorld(RuleSet ruleSet) : e(addEvent(w.meet, ruleSet)) {
     event().paceTimeMale = event().paceTimeFemale = 25;
   }
   Event& event() { return w.meet.events[e]; }
@@ -74,7 +74,7 @@ TEST(StatusOrder, ResultsThenDnfDnsDsqNoShow) {
   }
   EXPECT_EQ(CompareResults(-1, -1), 0);
 
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   std::vector<double> shuffled(ranked.begin(), ranked.end() - 1);
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
   for (double v : shuffled) r.add(std::to_string(v), v);
@@ -112,7 +112,7 @@ TEST(TieBreak, MogulsTurnsThenAirThenTheFasterTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kMoguls);
+    RankWorld r(RuleSet::Moguls);
     setMogulRun(r, r.add("FIRST,A", 25.5), c.first);
     setMogulRun(r, r.add("SECOND,B", 25.5), c.second);
     const auto order = r.rank();
@@ -122,7 +122,7 @@ TEST(TieBreak, MogulsTurnsThenAirThenTheFasterTime) {
 }
 
 TEST(TieBreak, ThreeWayTieSharesAPlaceAndSkipsTheNext) {
-  RankWorld r(kMoguls);
+  RankWorld r(RuleSet::Moguls);
   setMogulRun(r, r.add("FOURTH,D", 24.0), {11.0, 5.0, 30});
   setMogulRun(r, r.add("TIED,C", 25.5), {12.0, 5.0, 30});
   setMogulRun(r, r.add("TIED,B", 25.5), {12.0, 5.0, 30});
@@ -134,8 +134,9 @@ TEST(TieBreak, ThreeWayTieSharesAPlaceAndSkipsTheNext) {
 }
 
 TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
-  RankWorld r(kAcroSki);
-  r.event().elimMode = 1;  // second run wins: a final-run DNF ranks above first runs only
+  RankWorld r(RuleSet::AcroSki);
+  r.event().elimMode =
+      ElimMode::SecondRunWins;  // second run wins: a final-run DNF ranks above first runs only
   auto runs = [&](Entrant& entrant, double first, bool finalDnf) {
     RunScore& one = r.run(entrant, 0);
     one.runPoints = first;
@@ -156,7 +157,7 @@ TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
 }
 
 TEST(TieBreak, TiesStayWithinEachSex) {
-  RankWorld r(kMoguls);
+  RankWorld r(RuleSet::Moguls);
   setMogulRun(r, r.add("MAN,M", 25.5, 'M'), {12.5, 5.0, 30});
   setMogulRun(r, r.add("WOMAN,W", 25.5, 'F'), {12.0, 5.0, 30});
   const auto order = r.rank();
@@ -200,7 +201,7 @@ TEST(TieBreak, AerialsTotalsThenLandingPanelThenLowerDifficulty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kAerials);
+    RankWorld r(RuleSet::Aerials);
     r.event().splitJudges = c.split;
     Entrant& first = r.add("FIRST,A");
     Entrant& second = r.add("SECOND,B");
@@ -214,7 +215,7 @@ TEST(TieBreak, AerialsTotalsThenLandingPanelThenLowerDifficulty) {
 }
 
 TEST(TieBreak, ARankedAerialRunIsDecidedOnBothJumps) {
-  RankWorld r(kAerials);
+  RankWorld r(RuleSet::Aerials);
   Entrant& first = r.add("FIRST,A");
   Entrant& second = r.add("SECOND,B");
   setJumps(r, first, {3000, 23.2}, {3000, 20});
@@ -264,7 +265,7 @@ TEST(TieBreak, BigAirAndHalfpipeCompareTheBestJudges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kHalfpipe);
+    RankWorld r(RuleSet::Halfpipe);
     r.event().judgeCount = 5;
     r.event().splitJudges = c.split;
     for (const auto* judges : {c.first, c.second}) {
@@ -295,7 +296,7 @@ TEST(TieBreak, SumBestDropsTheExtremesOnlyWhenAllJudgesMarked) {
 
 TEST(TieBreak, CombinedCountsEventsWonPerPair) {
   TestWorld w;
-  for (int i = 0; i < 3; ++i) addEvent(w.meet, kMoguls);
+  for (int i = 0; i < 3; ++i) addEvent(w.meet, RuleSet::Moguls);
   struct Skier {
     const char* name;
     std::array<double, 3> points;
@@ -328,7 +329,7 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
 
 TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
   TestWorld w;
-  addEvent(w.meet, kMoguls);
+  addEvent(w.meet, RuleSet::Moguls);
   struct Row {
     const char* name;
     const char* location;
@@ -364,7 +365,7 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
 }
 
 TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   r.add("NOFIS,A", 30);
   r.add("FIS,B", 25).fisCode = "2530001";
   r.add("FIS,C", 20).fisCode = "2530002";
@@ -381,9 +382,9 @@ TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
 }
 
 TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   const int q = r.e;
-  r.e = addEvent(r.w.meet, kAcroSki);
+  r.e = addEvent(r.w.meet, RuleSet::AcroSki);
   const int f = r.e;
   r.event().qualifierEvent = q;
   const double qualifier[] = {30, 28, 26, 24};
@@ -412,7 +413,7 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
   for (int levels : {5, 6}) {
     SCOPED_TRACE(levels);
     TestWorld w;
-    for (int i = 0; i <= levels; ++i) addEvent(w.meet, kAcroSki);
+    for (int i = 0; i <= levels; ++i) addEvent(w.meet, RuleSet::AcroSki);
     for (int i = 0; i < levels; ++i) w.meet.events[i].qualifierEvent = i + 1;
     w.addEntrant("ONLY,One", 'F', 1).entered[0] = true;
     const auto order = SortEntrants(w.ctx, w.meet, kKeySex, kKeyEventResult, true);
@@ -425,8 +426,8 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
     }
   }
   TestWorld loop;
-  addEvent(loop.meet, kMoguls);
-  addEvent(loop.meet, kMoguls);
+  addEvent(loop.meet, RuleSet::Moguls);
+  addEvent(loop.meet, RuleSet::Moguls);
   loop.meet.events[0].qualifierEvent = 1;
   loop.meet.events[1].qualifierEvent = 0;
   EXPECT_TRUE(SortEntrants(loop.ctx, loop.meet, kKeySex, kKeyEventResult, true).empty());
@@ -434,13 +435,13 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
 }
 
 struct PhasesWorld {
-  RankWorld r{kMoguls};
+  RankWorld r{RuleSet::Moguls};
   int q = r.e;
   int f;
 
   PhasesWorld() {
-    f = addEvent(r.w.meet, kMoguls);
-    r.w.meet.events[f].elimMode = 2;
+    f = addEvent(r.w.meet, RuleSet::Moguls);
+    r.w.meet.events[f].elimMode = ElimMode::LastRunWins;
     r.w.meet.events[f].qualifierEvent = q;
     // Sixteen women qualify with 40, 39, ...; one man with 35.
     for (int i = 0; i < 16; ++i) qualify("W" + std::to_string(i), 'F', 40 - i);
