@@ -193,7 +193,7 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 int scoredEntrant(const Meet& meet, int e) {
   for (int i = 0; i < meet.entrantCount(); ++i) {
     const RunScore* run = findRunScore(meet.entrant(i), e, 0);
-    if (meet.entrant(i).entered[e] && run && run->status == kStatusOk) return i;
+    if (meet.entrant(i).entered[e] && run && run->status == RunStatus::Ok) return i;
   }
   std::abort();
 }

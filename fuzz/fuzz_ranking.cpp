@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int j = 0; j < kMaxJudges; ++j) {
       if (in.flag()) run.typedTextNormal[j] = in.formula();
     }
-    run.status = -in.below(5);
+    run.status = static_cast<RunStatus>(-in.below(5));
     run.runValue = in.value();
     run.jumpCode = in.formula();
     for (int& v : run.airStats1) v = in.below(1200) - 10;

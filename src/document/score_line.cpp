@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/context.h"
 #include "document/meet_file_text.h"
@@ -12,8 +13,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
 
 // Judge values are kept in hundredths in the file, feature sums as they are.
 int judgeScale(const Event& event) { return event.ruleSet == RuleSet::Features ? 1 : 100; }
@@ -101,27 +100,15 @@ bool runValuePresent(RuleSet kind, const RunScore& run) {
 
 // Files of earlier releases may give the status as the third token, "-2" to
 // "-9"; "-0" means no status and "-1" is an ordinary value.
-bool takeOldStatus(std::string_view token, int& status) {
+bool takeOldStatus(std::string_view token, RunStatus& status) {
   if (token.size() != 2 || token[0] != '-' || token[1] < '0' || token[1] > '9') return false;
   const int digit = token[1] - '0';
   if (digit == 1) return false;
-  status = digit == 0 ? kStatusOk : -std::min(digit, 4);
+  status = digit == 0 ? RunStatus::Ok : static_cast<RunStatus>(-std::min(digit, 4));
   return true;
 }
 
 }  // namespace
-
-std::string_view statusText(int status) {
-  if (status > 0 || status < -4) return {};
-  return kStatusTexts[static_cast<std::size_t>(-status)];
-}
-
-int statusFromText(std::string_view text) {
-  for (std::size_t i = 1; i < kStatusTexts.size(); ++i) {
-    if (kStatusTexts[i] == text) return -static_cast<int>(i);
-  }
-  return 1;
-}
 
 void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features) {
   features = {};
@@ -141,7 +128,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
     const bool present = kind == RuleSet::Duals ? run.judge[j] >= 0 : run.judge[j] > 0;
     if (present) lastJudge = j;
   }
-  if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return;
+  if (run.status == RunStatus::Ok && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
   appendInt(line, bib);
   line += ' ';
@@ -156,7 +143,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
   } else {
     line += '0';
   }
-  if (run.status < 0 && !statusText(run.status).empty()) {
+  if (run.status != RunStatus::Ok && !statusText(run.status).empty()) {
     line += " [";
     line += statusText(run.status);
     line += ']';
@@ -215,8 +202,9 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   for (std::size_t open = line.find('['); open != std::string_view::npos;
        open = line.find('[', open + 1)) {
     if (open + 4 < line.size() && line[open + 4] == ']') {
-      const int status = statusFromText(line.substr(open + 1, 3));
-      if (status <= 0) run.status = status;
+      // "OKK" is never written: like any other text it changes nothing.
+      const std::optional<RunStatus> status = statusFromText(line.substr(open + 1, 3));
+      if (status && *status != RunStatus::Ok) run.status = *status;
       statusGiven = true;
       withoutStatus.assign(line.substr(0, open));
       withoutStatus.append(line.substr(open + 5));
@@ -294,9 +282,9 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
   }
 
-  if (run.status == kStatusDsq) entrant.disqualified[e] = true;
-  if (run.status == kStatusNoShow) entrant.noShow[e] = true;
-  if (run.status < 0) {
+  if (run.status == RunStatus::Dsq) entrant.disqualified[e] = true;
+  if (run.status == RunStatus::NoShow) entrant.noShow[e] = true;
+  if (run.status != RunStatus::Ok) {
     for (double& judge : run.judge) judge = std::max(judge, 0.0);
   }
 }

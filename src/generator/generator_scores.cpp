@@ -150,22 +150,22 @@ class EventScorer {
       markScored(meet_, entrant, e_, r);
       const double roll = random_.unit();
       if (roll < kDnsChance) {
-        run.status = kStatusDns;
+        run.status = RunStatus::Dns;
       } else if (roll < kDnsChance + kDnfChance) {
-        run.status = kStatusDnf;
+        run.status = RunStatus::Dnf;
       } else {
         double quality = skier.ability + (random_.unit() - 0.5) * 0.2;
         if (random_.chance(kFallChance)) quality -= 0.35;
         scoreRun(entrant, run, clampQuality(quality),
                  jumps.empty() ? std::string() : jumps[static_cast<std::size_t>(r) % jumps.size()]);
         if (random_.chance(kDsqChance)) {
-          run.status = kStatusDsq;
+          run.status = RunStatus::Dsq;
           entrant.disqualified[e_] = true;
           entrant.dsqReason[e_] = utf8ToCp1252(random_.pick(disqualificationReasons()));
         }
       }
       // A run with a status keeps no missing judge.
-      if (run.status < 0) {
+      if (run.status != RunStatus::Ok) {
         for (double& judge : run.judge) judge = std::max(judge, 0.0);
       }
     }

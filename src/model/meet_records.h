@@ -11,6 +11,7 @@
 
 #include "model/event_types.h"
 #include "model/meet_codes.h"
+#include "model/run_status.h"
 
 namespace velmora {
 
@@ -25,15 +26,6 @@ inline constexpr int kMaxFeatures = 5;
 inline constexpr int kComponentSlots = 9;
 inline constexpr int kLastBibs = 5;
 inline constexpr int kMaxBib = 9999;
-
-// Run and event statuses; a negative score value carries one of them.
-enum Status : int {
-  kStatusOk = 0,
-  kStatusDns = -1,
-  kStatusDnf = -2,
-  kStatusDsq = -3,
-  kStatusNoShow = -4,
-};
 
 // Dual course of a run.
 inline constexpr int kCourseNone = -1;
@@ -71,7 +63,7 @@ struct RunScore {
   std::array<int, kComponentSlots> droppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<int, kComponentSlots> droppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
   int runOrder = 0;
   int course = kCourseNone;
   std::string jumpCode;

@@ -12,12 +12,12 @@ namespace velmora {
 namespace {
 
 // Statuses as the score values that carry them.
-constexpr double kDnsValue = kStatusDns;
-constexpr double kDnfValue = kStatusDnf;
+constexpr double kDnsValue = statusScore(RunStatus::Dns);
+constexpr double kDnfValue = statusScore(RunStatus::Dnf);
 
 struct RunView {
   double points = -1;
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
 };
 
 RunView viewRun(const Entrant& entrant, int e, int r) {
@@ -25,8 +25,8 @@ RunView viewRun(const Entrant& entrant, int e, int r) {
   return run ? RunView{run->runPoints, run->status} : RunView{};
 }
 
-bool isDns(const RunView& run) { return run.status == kStatusDns || run.points == kDnsValue; }
-bool isDnf(const RunView& run) { return run.status == kStatusDnf; }
+bool isDns(const RunView& run) { return run.status == RunStatus::Dns || run.points == kDnsValue; }
+bool isDnf(const RunView& run) { return run.status == RunStatus::Dnf; }
 
 // Index of the highest points among the runs, skipping one index; a later run
 // wins an equal value. -1 when there is none.
@@ -48,16 +48,16 @@ int highestRun(const Entrant& entrant, int e, int runs, int skip) {
 bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& result) {
   bool overridden = false;
   if (entrant.disqualified[e]) {
-    result = kStatusDsq;
+    result = statusScore(RunStatus::Dsq);
     overridden = true;
   }
   if (entrant.noShow[e]) {
-    result = kStatusNoShow;
+    result = statusScore(RunStatus::NoShow);
     overridden = true;
   }
   const Event& event = meet.events[e];
   if (event.ruleSet == RuleSet::Moguls && !MogulPaceUsable(meet, event, entrant.sex)) {
-    result = kStatusDns;
+    result = kDnsValue;
     overridden = true;
   }
   return overridden;
@@ -101,7 +101,7 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     if (result == kDnsValue) {
       for (int i = 0; i < runs; ++i) {
         const RunView run = viewRun(entrant, e, i);
-        if (run.status == kStatusDnf || run.points == kDnfValue) result = kDnfValue;
+        if (run.status == RunStatus::Dnf || run.points == kDnfValue) result = kDnfValue;
       }
     }
     if (event.elimMode == ElimMode::BestTwoJumps) {

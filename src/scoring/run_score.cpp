@@ -261,7 +261,7 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
   run.primaryPoints = c.primary;
   run.secondaryPoints = c.secondary;
   run.extraPoints = extra;
-  run.runPoints = run.status < 0 ? run.status : points;
+  run.runPoints = run.status != RunStatus::Ok ? statusScore(run.status) : points;
   if (run.runPoints <= 0) {
     run.primaryPoints = run.runPoints;
     run.secondaryPoints = run.runPoints;

@@ -1,6 +1,7 @@
 #include "scoring/sort_keys.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/cp1252.h"
@@ -14,13 +15,16 @@ namespace {
 int band(double v) {
   if (std::isnan(v)) return 7;
   if (v > -0.5) return 0;
-  if (v <= -4.5) return 5;
-  switch (std::lround(v)) {
-    case kStatusDnf: return 1;
-    case kStatusDns: return 2;
-    case kStatusDsq: return 3;
-    default: return 4;
+  const std::optional<RunStatus> status = statusCarriedBy(v);
+  if (!status) return 5;
+  switch (*status) {
+    case RunStatus::Dnf: return 1;
+    case RunStatus::Dns: return 2;
+    case RunStatus::Dsq: return 3;
+    case RunStatus::NoShow: return 4;
+    case RunStatus::Ok: break;  // carried by no value below -0.5
   }
+  return 0;
 }
 
 // High values first; NaN after every number, so the order stays consistent.

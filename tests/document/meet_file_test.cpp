@@ -320,19 +320,19 @@ TEST(MeetFileReader, ScoreLines) {
   EXPECT_EQ(m1->jumpCode, "DTS/3p");
 
   const RunScore* m2 = findRunScore(en, 0, 1);
-  EXPECT_EQ(m2->status, kStatusDns);
+  EXPECT_EQ(m2->status, RunStatus::Dns);
   for (double judge : m2->judge) EXPECT_EQ(judge, 0);
   EXPECT_EQ(en.lastRun[0], 1);
 
   const RunScore* a1 = findRunScore(en, 1, 0);
   EXPECT_EQ(a1->jumpCode, "bLF");
   EXPECT_DOUBLE_EQ(a1->runValue, 1.0001);
-  EXPECT_EQ(a1->status, kStatusDnf);  // the old "-2" status form
+  EXPECT_EQ(a1->status, RunStatus::Dnf);  // the old "-2" status form
   EXPECT_DOUBLE_EQ(a1->judge[0], 8.0);
   EXPECT_DOUBLE_EQ(a1->judge[1], 8.5);
   const RunScore* a2 = findRunScore(en, 1, 1);
   EXPECT_DOUBLE_EQ(a2->runValue, 2.0001);
-  EXPECT_EQ(a2->status, kStatusDsq);
+  EXPECT_EQ(a2->status, RunStatus::Dsq);
   EXPECT_TRUE(en.disqualified[1]);
 
   const RunScore* d1 = findRunScore(en, 2, 0);
@@ -348,17 +348,17 @@ TEST(MeetFileReader, ScoreLines) {
   const RunScore* b2 = findRunScore(en, 3, 1);
   EXPECT_EQ(b2->features[0], (std::array<std::uint8_t, 5>{100, 20, 0, 0, 0}));
   EXPECT_EQ(b2->judge[1], -1);  // an unknown status text changes nothing
-  EXPECT_EQ(b2->status, kStatusOk);
+  EXPECT_EQ(b2->status, RunStatus::Ok);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 
 TEST(MeetFileReader, ANegativeDualsMarkIsAStatusOnlyInOlderFiles) {
   struct Case {
     const char* version;
-    int status;
+    RunStatus status;
     double firstJudge;
   };
-  for (const Case& c : {Case{"202102", kStatusOk, -2}, Case{"201904", kStatusDnf, 3}}) {
+  for (const Case& c : {Case{"202102", RunStatus::Ok, -2}, Case{"201904", RunStatus::Dnf, 3}}) {
     TestWorld world;
     read(world, std::string("[param]\nVersion=") + c.version +
                     "\n[EventD]\n[entrant]\nName=A,B Stowe M_ ? 4 D1\nD1=4 1 -2 300 200\n");

@@ -184,7 +184,7 @@ TEST_F(FullMeet, EveryRuleSetButDualsIsScoredWithinItsScale) {
       for (int r = 0; r <= entrant->lastRun[e]; ++r) {
         const RunScore* run = findRunScore(*entrant, e, r);
         ASSERT_NE(run, nullptr);
-        if (run->status < 0) continue;
+        if (run->status != RunStatus::Ok) continue;
         EXPECT_GT(run->runOrder, 0);
         for (int j = 0; j < event.judgeCount; ++j) {
           EXPECT_GT(run->judge[j], 0) << event.code << " judge " << j;
@@ -214,7 +214,7 @@ TEST_F(FullMeet, JumpsAreRealWithTheirDegreesOfDifficulty) {
     for (const auto& entrant : meet().entrants) {
       for (int r = 0; r <= entrant->lastRun[e]; ++r) {
         const RunScore* run = findRunScore(*entrant, e, r);
-        if (!run || run->status == kStatusDns || run->status == kStatusDnf) continue;
+        if (!run || run->status == RunStatus::Dns || run->status == RunStatus::Dnf) continue;
         if (event.ruleSet == RuleSet::Aerials) {
           ++aerialRuns;
           const DDResult dd = ComputeDD(ctx(), run->jumpCode, modes, entrant->sex, silent);
@@ -278,7 +278,7 @@ TEST_F(FullMeet, TypedMarksPassTheScoreScreenRules) {
 }
 
 TEST_F(FullMeet, FinalsTakeTheBestOfTheirQualifiersAndSomeRunsEndEarly) {
-  std::set<int> statuses;
+  std::set<RunStatus> statuses;
   int finals = 0;
   for (int e = 0; e < meet().eventCount; ++e) {
     const int q = meet().events[e].qualifierEvent;
@@ -306,7 +306,8 @@ TEST_F(FullMeet, FinalsTakeTheBestOfTheirQualifiersAndSomeRunsEndEarly) {
     EXPECT_GE(weakestFinalist[1], bestOther[1]);
   }
   EXPECT_EQ(finals, 3);
-  EXPECT_EQ(statuses, (std::set<int>{kStatusOk, kStatusDns, kStatusDnf, kStatusDsq}));
+  EXPECT_EQ(statuses,
+            (std::set<RunStatus>{RunStatus::Ok, RunStatus::Dns, RunStatus::Dnf, RunStatus::Dsq}));
 }
 
 }  // namespace

@@ -143,8 +143,8 @@ TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
     one.primaryPoints = first / 3;
     if (finalDnf) {
       RunScore& two = r.run(entrant, 1);
-      two.status = kStatusDnf;
-      two.runPoints = kStatusDnf;
+      two.status = RunStatus::Dnf;
+      two.runPoints = statusScore(RunStatus::Dnf);
     }
     ComputeEventResult(r.w.meet, entrant, r.e, finalDnf ? 1 : 0);
   };
@@ -398,7 +398,7 @@ TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   Entrant& outsider = r.w.addEntrant("P5", 'F', 5);
   r.run(r.w.meet.entrant(0), 0).judge = {7, 7, 6, -1, -1, -1, -1};  // 20
   r.run(r.w.meet.entrant(1), 0).judge = {8, 8, 9, -1, -1, -1, -1};  // 25
-  r.run(r.w.meet.entrant(2), 0).status = kStatusDnf;
+  r.run(r.w.meet.entrant(2), 0).status = RunStatus::Dnf;
 
   const auto order = r.rank();
   EXPECT_EQ(r.names(order), (Names{"P2", "P1", "P3", "P4", "P5"}));

@@ -20,13 +20,13 @@ using velmora::testing::TestWorld;
 
 struct RunInput {
   double points;
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
 };
 
 // Stores a run's points and status as the run arithmetic would have left them.
 void storeRun(TestWorld& w, Entrant& entrant, int e, int r, RunInput input) {
   RunScore& run = runScore(w.ctx, entrant, e, r);
-  run.runPoints = input.status < 0 ? input.status : input.points;
+  run.runPoints = input.status != RunStatus::Ok ? statusScore(input.status) : input.points;
   run.status = input.status;
   markScored(w.meet, entrant, e, r);
 }
@@ -290,7 +290,7 @@ TEST(RunScore, StatusReplacesThePoints) {
   skier.entered[e] = true;
   RunScore& run = runScore(w.ctx, skier, e, 0);
   run.judge = {4, 4, 4, -1, -1, -1, -1};
-  run.status = kStatusDnf;
+  run.status = RunStatus::Dnf;
   ComputeRunScore(w.ctx, w.meet, skier, e, 0);
   EXPECT_EQ(run.runPoints, -2);
   EXPECT_EQ(run.primaryPoints, -2);
@@ -307,7 +307,7 @@ struct ResultCase {
   std::vector<RunInput> runs;  // points -1 with status 0 leaves the run unrecorded
   double result;
   double bestRunValue;
-  std::optional<Discipline> discipline;
+  std::optional<Discipline> discipline = std::nullopt;
   int meetCode = kCodeDIV;
   bool exporting = false;
 };
@@ -325,7 +325,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
       {"second run wins, DNF in run 2",
        RuleSet::AcroSki,
        ElimMode::SecondRunWins,
-       {{20}, {0, kStatusDnf}},
+       {{20}, {0, RunStatus::Dnf}},
        -2,
        998},
       {"second run wins, no run 2",
@@ -375,7 +375,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
       {"aerials, DNS and DNF",
        RuleSet::Aerials,
        ElimMode::GreatestRunWins,
-       {{-1}, {0, kStatusDnf}},
+       {{-1}, {0, RunStatus::Dnf}},
        -2,
        same},
       {"aerials, no jumps", RuleSet::Aerials, ElimMode::GreatestRunWins, {{-1}, {-1}}, -1, same},
@@ -411,25 +411,25 @@ TEST(EventResult, RunsCombinePerEventKind) {
       {"halfpipe, only a DNF",
        RuleSet::Halfpipe,
        ElimMode::BestTwoJumps,
-       {{-1}, {0, kStatusDnf}},
+       {{-1}, {0, RunStatus::Dnf}},
        -2,
        same},
       {"DNF then no second run",
        RuleSet::AcroSki,
        ElimMode::GreatestRunWins,
-       {{0, kStatusDnf}, {-1}},
+       {{0, RunStatus::Dnf}, {-1}},
        -2,
        same},
       {"DNS then DNF",
        RuleSet::AcroSki,
        ElimMode::GreatestRunWins,
-       {{0, kStatusDns}, {0, kStatusDnf}},
+       {{0, RunStatus::Dns}, {0, RunStatus::Dnf}},
        -2,
        same},
       {"DNS twice",
        RuleSet::AcroSki,
        ElimMode::GreatestRunWins,
-       {{0, kStatusDns}, {0, kStatusDns}},
+       {{0, RunStatus::Dns}, {0, RunStatus::Dns}},
        -1,
        same},
   };
@@ -447,7 +447,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
     skier.entered[e] = true;
     int last = 0;
     for (std::size_t r = 0; r < c.runs.size(); ++r) {
-      if (c.runs[r].points == -1 && c.runs[r].status == 0) continue;
+      if (c.runs[r].points == -1 && c.runs[r].status == RunStatus::Ok) continue;
       storeRun(w, skier, e, static_cast<int>(r), c.runs[r]);
       last = static_cast<int>(r);
     }

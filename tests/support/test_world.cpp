@@ -19,6 +19,9 @@ std::ostream& operator<<(std::ostream& out, ElimMode mode) {
 std::ostream& operator<<(std::ostream& out, MeetType type) {
   return out << "meet type " << meetTypeLetter(type);
 }
+std::ostream& operator<<(std::ostream& out, RunStatus status) {
+  return out << "status " << statusText(status);
+}
 
 }  // namespace velmora
 

@@ -18,6 +18,7 @@ std::ostream& operator<<(std::ostream& out, RuleSet ruleSet);
 std::ostream& operator<<(std::ostream& out, Discipline discipline);
 std::ostream& operator<<(std::ostream& out, ElimMode mode);
 std::ostream& operator<<(std::ostream& out, MeetType type);
+std::ostream& operator<<(std::ostream& out, RunStatus status);
 
 }  // namespace velmora
 
