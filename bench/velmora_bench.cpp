@@ -202,8 +202,8 @@ SortRequest rankingOf(int e) {
   SortRequest request;
   request.event = e;
   request.run = 0;
-  request.primary = kKeySex;
-  request.secondary = kKeyEventResult;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::EventResult;
   request.assignPlaces = true;
   return request;
 }

@@ -130,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SortRequest request;
     request.event = in.below(events + 1);
     request.run = in.below(kRunSlots + 1);
-    request.primary = in.below(14) - 1;
-    request.secondary = in.below(14) - 1;
+    request.primary = static_cast<SortKey>(in.below(14) - 1);
+    request.secondary = static_cast<SortKey>(in.below(14) - 1);
     request.assignPlaces = in.flag();
     request.fisOnly = in.flag();
     const std::vector<int> order = SortEntrants(ctx, meet, request);

@@ -135,8 +135,8 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   SortRequest request;
   request.event = first;
   request.run = 0;
-  request.primary = kKeySex;
-  request.secondary = kKeyRunPoints;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::RunPoints;
   std::vector<int> chosen;
   for (int index : SortEntrants(ctx, meet, request)) {
     const Entrant& skier = meet.entrant(index);

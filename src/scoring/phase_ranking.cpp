@@ -65,8 +65,8 @@ std::vector<int> RankPhases(ProgramContext& ctx, Meet& meet, const SortRequest& 
       SortRequest phaseSort;
       phaseSort.event = ev;
       phaseSort.run = run;
-      phaseSort.primary = kKeySex;
-      phaseSort.secondary = byResult ? kKeyEventResult : kKeyRunPoints;
+      phaseSort.primary = SortKey::Sex;
+      phaseSort.secondary = byResult ? SortKey::EventResult : SortKey::RunPoints;
       phaseSort.depth = request.depth + 1;
       std::vector<int> order;
       if (!ranking_detail::SortInto(ctx, meet, phaseSort, order)) return {};

@@ -39,10 +39,11 @@ bool pointsEvent(const Event& event) {
 }
 
 // The run that decides a tie for this entrant.
-int decidingRun(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+int decidingRun(const Meet& meet, const SortRequest& request, SortKey kind,
+                const Entrant& entrant) {
   const int e = request.event;
   const Event& event = meet.events[e];
-  if (kind == kKeyRunPoints) return request.run;
+  if (kind == SortKey::RunPoints) return request.run;
   if (pointsEvent(event)) return entrant.bestRunIndex[e];
   const double first = runOrFresh(entrant, e, 0).runPoints;
   const double second = runOrFresh(entrant, e, 1).runPoints;
@@ -52,15 +53,15 @@ int decidingRun(const Meet& meet, const SortRequest& request, int kind, const En
 }
 
 // The run the later big-air and halfpipe stages compare.
-int otherRun(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+int otherRun(const Meet& meet, const SortRequest& request, SortKey kind, const Entrant& entrant) {
   const int e = request.event;
-  if (kind == kKeyRunPoints) {
+  if (kind == SortKey::RunPoints) {
     return runsAllowed(meet, e) == 2 && request.run <= 1 ? 1 - request.run : -1;
   }
   return entrant.secondRunIndex[e];
 }
 
-StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
+StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind,
                       const Entrant& entrant) {
   StageKeys keys;
   const int e = request.event;
@@ -128,7 +129,7 @@ bool sameStages(const StageKeys& a, const StageKeys& b) {
 // stage up to the first difference is the same as comparing their key lists
 // in order, so every pair of the group is decided as a pairwise comparison
 // would, and the group's order is consistent however large it is.
-void resolveEventTie(Meet& meet, const SortRequest& request, int kind,
+void resolveEventTie(Meet& meet, const SortRequest& request, SortKey kind,
                      std::vector<int>::iterator first, std::vector<int>::iterator last) {
   const auto size = static_cast<int>(last - first);
   std::vector<std::pair<int, StageKeys>> members;
@@ -172,11 +173,12 @@ void resolveCombinedTie(Meet& meet, std::vector<int>::iterator first,
                    [&](int a, int b) { return meet.entrant(a).tieKey > meet.entrant(b).tieKey; });
 }
 
-double tieValue(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+double tieValue(const Meet& meet, const SortRequest& request, SortKey kind,
+                const Entrant& entrant) {
   switch (kind) {
-    case kKeyCombined: return entrant.combinedTotal;
-    case kKeyRunPoints: return RunPointsFor(entrant, request.event, request.run);
-    default: {
+    case SortKey::Combined: return entrant.combinedTotal;
+    case SortKey::RunPoints: return RunPointsFor(entrant, request.event, request.run);
+    default: {  // the event result: BreakTies asks for no other kind
       const int e = request.event;
       if (RunInPhases(meet.events[e]) && QualifierOf(meet, e) >= 0) {
         return entrant.bestRunValue[e];
@@ -213,12 +215,12 @@ double SumBest(const RunScore* run, int judgeCount, int k) {
   return sum;
 }
 
-void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int>& order) {
+void BreakTies(Meet& meet, const SortRequest& request, SortKey kind, std::vector<int>& order) {
   for (auto& entrant : meet.entrants) entrant->tieKey = 0;
   const int e = request.event;
-  if (kind == kKeyRunPoints || kind == kKeyEventResult) {
+  if (kind == SortKey::RunPoints || kind == SortKey::EventResult) {
     if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet == RuleSet::Duals) return;
-  } else if (kind != kKeyCombined) {
+  } else if (kind != SortKey::Combined) {
     return;
   }
   const SortScope scope{request.event, request.run};
@@ -237,7 +239,7 @@ void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int
       }
     }
     if (end - begin >= 2) {
-      if (kind == kKeyCombined) {
+      if (kind == SortKey::Combined) {
         resolveCombinedTie(meet, begin, end);
       } else {
         resolveEventTie(meet, request, kind, begin, end);

@@ -38,11 +38,11 @@ struct RankWorld {
     return runScore(w.ctx, entrant, e, r);
   }
 
-  std::vector<int> rank(int secondary = kKeyEventResult, int run = 0) {
+  std::vector<int> rank(SortKey secondary = SortKey::EventResult, int run = 0) {
     SortRequest request;
     request.event = e;
     request.run = run;
-    request.primary = kKeySex;
+    request.primary = SortKey::Sex;
     request.secondary = secondary;
     request.assignPlaces = true;
     return SortEntrants(w.ctx, w.meet, request);
@@ -220,7 +220,7 @@ TEST(TieBreak, ARankedAerialRunIsDecidedOnBothJumps) {
   Entrant& second = r.add("SECOND,B");
   setJumps(r, first, {3000, 23.2}, {3000, 20});
   setJumps(r, second, {3000, 23.2}, {3000, 25});
-  const auto order = r.rank(kKeyRunPoints, 0);
+  const auto order = r.rank(SortKey::RunPoints, 0);
   EXPECT_EQ(r.names(order), (Names{"SECOND,B", "FIRST,A"}));
   EXPECT_EQ(r.places(order), (Places{1, 2}));
 }
@@ -312,8 +312,8 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
     std::copy(s.points.begin(), s.points.end(), entrant.eventPoints.begin());
   }
   SortRequest request;
-  request.primary = kKeySex;
-  request.secondary = kKeyCombined;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::Combined;
   request.assignPlaces = true;
   const auto order = SortEntrants(w.ctx, w.meet, request);
   std::vector<std::string> names;
@@ -346,19 +346,19 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
     entrant.group2 = row.group2;
   }
   struct Case {
-    int primary;
-    int secondary;
+    SortKey primary;
+    SortKey secondary;
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {kKeyName, kKeyNone, {1, 0, 2}}, {kKeyLocation, kKeyNone, {1, 2, 0}},
-      {kKeyBib, kKeyNone, {1, 2, 0}},  {kKeyGroup, kKeyNone, {2, 0, 1}},
-      {kKeySex, kKeyNone, {0, 2, 1}},  {kKeySex, kKeyName, {0, 2, 1}},
-      {kKeySex, kKeyBib, {2, 0, 1}},   {kKeyRunOrder, kKeyNone, {0, 1, 2}},
+      {SortKey::Name, SortKey::None, {1, 0, 2}}, {SortKey::Location, SortKey::None, {1, 2, 0}},
+      {SortKey::Bib, SortKey::None, {1, 2, 0}},  {SortKey::Group, SortKey::None, {2, 0, 1}},
+      {SortKey::Sex, SortKey::None, {0, 2, 1}},  {SortKey::Sex, SortKey::Name, {0, 2, 1}},
+      {SortKey::Sex, SortKey::Bib, {2, 0, 1}},   {SortKey::RunOrder, SortKey::None, {0, 1, 2}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SortEntrants(w.ctx, w.meet, c.primary, c.secondary, false), c.expected)
-        << c.primary << "/" << c.secondary;
+        << static_cast<int>(c.primary) << "/" << static_cast<int>(c.secondary);
   }
   EXPECT_EQ(w.meet.entrant(0).name, "beta,Bo");
   EXPECT_EQ(w.meet.entrant(2).name, "Gamma,Ga");
@@ -372,8 +372,8 @@ TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
   r.add("NOTIN,D", 35).entered[r.e] = false;
   SortRequest request;
   request.event = r.e;
-  request.primary = kKeySex;
-  request.secondary = kKeyEventResult;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::EventResult;
   request.assignPlaces = true;
   request.fisOnly = true;
   const auto order = SortEntrants(r.w.ctx, r.w.meet, request);
@@ -416,7 +416,7 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
     for (int i = 0; i <= levels; ++i) addEvent(w.meet, RuleSet::AcroSki);
     for (int i = 0; i < levels; ++i) w.meet.events[i].qualifierEvent = i + 1;
     w.addEntrant("ONLY,One", 'F', 1).entered[0] = true;
-    const auto order = SortEntrants(w.ctx, w.meet, kKeySex, kKeyEventResult, true);
+    const auto order = SortEntrants(w.ctx, w.meet, SortKey::Sex, SortKey::EventResult, true);
     if (levels == 5) {
       EXPECT_EQ(order.size(), 1u);
       EXPECT_TRUE(w.prompter.texts().empty());
@@ -430,7 +430,7 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
   addEvent(loop.meet, RuleSet::Moguls);
   loop.meet.events[0].qualifierEvent = 1;
   loop.meet.events[1].qualifierEvent = 0;
-  EXPECT_TRUE(SortEntrants(loop.ctx, loop.meet, kKeySex, kKeyEventResult, true).empty());
+  EXPECT_TRUE(SortEntrants(loop.ctx, loop.meet, SortKey::Sex, SortKey::EventResult, true).empty());
   EXPECT_EQ(loop.prompter.texts().size(), 1u);
 }
 
