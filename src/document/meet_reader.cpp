@@ -147,10 +147,9 @@ void MeetReader::afterParam() {
 Flow MeetReader::readVersion(std::string_view value) {
   bool valid = value.size() > 3 && allDigits(value) && value.size() <= 9;
   long long n = valid ? std::stoll(std::string(value)) : 0;
-  if (n > 190000) n -= 190000;
+  if (n > kWrittenVersionOffset) n -= kWrittenVersionOffset;
   const long long year = n / 100;
-  // Files before the 2014 release hold older notations that are not converted.
-  if (!valid || year < 90 || year > 2021 || n < kOldestReadableVersion) {
+  if (!valid || year < kEarliestFileYear || year > kLatestFileYear || n < kOldestReadableVersion) {
     ctx_.say(DocumentMsg::FileIllegalVersion);
     return stop();
   }
@@ -308,7 +307,7 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   } else if (key == "runoff" || key == "runofff" || key == "runoffm") {
     int v = parseInt(value);
     if (v == 1) v = 8;
-    if (v == 0 && version_ < 12005) v = 4;
+    if (v == 0 && version_ < kVersionRunoffZeroKept) v = 4;
     if (key != "runoffm") ev.runoffFemale = v;
     if (key != "runofff") ev.runoffMale = v;
   } else if (key == "eventrand") {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "document/file_versions.h"
 #include "document/meet_file.h"
 #include "document/meet_file_text.h"
 #include "model/meet_records.h"
@@ -12,11 +13,6 @@
 namespace velmora {
 
 class ProgramContext;
-
-// Files older than this hold notations the reader does not convert.
-inline constexpr int kOldestReadableVersion = 11407;
-// Event codes in Name lines carry a '1' after one-letter codes from this version on.
-inline constexpr int kVersionPaddedEventCodes = 11719;
 
 // What a section reader tells the dispatcher.
 enum class Flow {

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "core/context.h"
+#include "document/file_versions.h"
 #include "document/meet_file_text.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
 #include "scoring/judge_entry.h"
+#include "scoring/panel.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +36,8 @@ void appendJudgeToken(std::string& out, const Event& event, const RunScore& run,
     return;
   }
   const double value = run.judge[j];
-  appendTruncated(out, value < 0 ? value - 0.0001 : value * judgeScale(event) + 0.0001);
+  appendTruncated(
+      out, value < 0 ? value - kRoundingAllowance : value * judgeScale(event) + kRoundingAllowance);
 }
 
 void appendJumpRecord(std::string& out, const std::array<int, 4>& record) {
@@ -87,8 +90,8 @@ void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>
 
 bool runValuePresent(RuleSet kind, const RunScore& run) {
   switch (kind) {
-    case RuleSet::Aerials: return run.runValue >= 1;
-    case RuleSet::Moguls: return run.runValue >= 0.01;
+    case RuleSet::Aerials: return run.jumpIndex() >= 1;
+    case RuleSet::Moguls: return run.runTime() >= 0.01;
     case RuleSet::Duals: return run.course == kCourseBlue;
     case RuleSet::AcroSki:
     case RuleSet::BigAir:
@@ -112,7 +115,7 @@ bool takeOldStatus(std::string_view token, RunStatus& status) {
 
 void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features) {
   features = {};
-  int rest = value > 0 ? static_cast<int>(std::min(value + 0.0001, 500.0)) : 0;
+  int rest = value > 0 ? static_cast<int>(std::min(value + kRoundingAllowance, 500.0)) : 0;
   for (auto& feature : features) {
     const int part = std::min(rest, 100);
     feature = static_cast<std::uint8_t>(part);
@@ -132,12 +135,12 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
 
   appendInt(line, bib);
   line += ' ';
-  if (run.runValue < 0 && kind != RuleSet::Duals) {
+  if (!run.runValueGiven() && kind != RuleSet::Duals) {
     line += '?';
   } else if (kind == RuleSet::Aerials) {
     appendToken(line, run.jumpCode);
   } else if (kind == RuleSet::Moguls) {
-    appendTruncated(line, run.runValue * 100 + 0.0001);
+    appendTruncated(line, run.runTime() * 100 + kRoundingAllowance);
   } else if (kind == RuleSet::Duals) {
     line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
   } else {
@@ -217,7 +220,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   // A duals judge may mark -4 to -1, which in files of this version is a mark,
   // not the status notation of older files.
   const bool marksMayBeStatuses =
-      kind != RuleSet::Duals || (meet.fileVersion != 0 && meet.fileVersion < kCurrentFileVersion);
+      kind != RuleSet::Duals ||
+      (meet.fileVersion != 0 && meet.fileVersion < kVersionDualsNegativeMarks);
   if (!statusGiven && marksMayBeStatuses && tokens.size() >= 3 &&
       takeOldStatus(tokens[2], run.status)) {
     tokens.eraseAt(2);
@@ -227,10 +231,10 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     const std::string_view runValue = tokens[1];
     if (kind == RuleSet::Aerials) {
       run.jumpCode.assign(runValue);
-      run.runValue = JumpNameIndex(meet, runValue) + 0.0001;
+      run.setJumpIndex(JumpNameIndex(meet, runValue));
     } else if (kind == RuleSet::Moguls) {
       const double t = parseDouble(runValue);
-      run.runValue = t >= 9999 ? 0 : t > 0 ? t / 100 : t;
+      run.setRunTime(t >= 9999 ? 0 : t > 0 ? t / 100 : t);
     } else if (kind == RuleSet::Duals) {
       run.course = runValue == "0" ? kCourseRed : runValue == "1" ? kCourseBlue : kCourseNone;
     }

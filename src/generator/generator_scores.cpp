@@ -195,7 +195,7 @@ class EventScorer {
       case RuleSet::Aerials:
         if (!jump.empty()) {
           run.jumpCode = jump;
-          run.runValue = JumpNameIndex(meet_, jump) + 0.0001;
+          run.setJumpIndex(JumpNameIndex(meet_, jump));
         }
         for (int j = 0; j < event_.judgeCount; ++j) {
           const double q = judgeQuality(quality);
@@ -280,7 +280,7 @@ class EventScorer {
     // The time against the pace of the skier's sex.
     const double pace = mogulPace(event_, entrant.sex);
     const double factor = 0.87 + 0.5 * (1 - quality) + (random_.unit() - 0.5) * 0.04;
-    run.runValue = static_cast<int>(std::floor(pace * factor * 100)) / 100.0;
+    run.setRunTime(static_cast<int>(std::floor(pace * factor * 100)) / 100.0);
   }
 
   std::string mogulJumps(char sex, double quality) {

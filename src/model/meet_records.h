@@ -46,12 +46,36 @@ struct DiyRow {
   double line = 0.0;  // orders the rows on the page; not stored
 };
 
+// The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
+struct JumpNameTable {
+  static constexpr int kCapacity = 299;
+  static constexpr std::size_t kMaxNameLength = 30;
+  std::vector<std::string> names{"()"};
+};
+
+// A jump's index in the jump-name table is kept in a run value with this
+// offset above the whole number, so the value never falls just below it.
+inline constexpr double kJumpIndexOffset = 0.0001;
+
 // One entrant's score record for one event and run.
 struct RunScore {
   std::array<double, kMaxJudges> judge{-1, -1, -1, -1, -1, -1, -1};
-  // Moguls: run time in seconds. Aerials-like runs: index of jumpCode in the
-  // meet's jump-name table + 0.0001. -1: not given.
+  // The run value as the meet file keeps it; its meaning depends on the kind
+  // of the event, and the accessors below say which meaning is read. Below 0:
+  // not given.
   double runValue = -1;
+  bool runValueGiven() const { return runValue >= 0; }
+  // Moguls: the run time in seconds.
+  double runTime() const { return runValue; }
+  void setRunTime(double seconds) { runValue = seconds; }
+  // Aerials-like runs: the index of jumpCode in the meet's jump-name table; 0
+  // when the run holds no jump of the table. Setting a negative index ("-dns"
+  // and "-rns" give -1 and -2) leaves the run value not given.
+  int jumpIndex() const {
+    return runValue >= 1 && runValue < JumpNameTable::kCapacity + 1 ? static_cast<int>(runValue)
+                                                                    : 0;
+  }
+  void setJumpIndex(int index) { runValue = index + kJumpIndexOffset; }
   // Results of the scoring arithmetic, recomputed and never read from a file.
   double totalPoints = -1;
   double primaryPoints = -1;
@@ -203,13 +227,6 @@ struct Selection {
   RuleSet ruleSet = RuleSet::Aerials;
   int judgeCount = 3;
   bool splitJudges = false;
-};
-
-// The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
-struct JumpNameTable {
-  static constexpr int kCapacity = 299;
-  static constexpr std::size_t kMaxNameLength = 30;
-  std::vector<std::string> names{"()"};
 };
 
 // The age-class table chosen by the last age classification; reports print

@@ -128,7 +128,7 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
       const bool single = meet.meetType == MeetType::Rocky ||
                           (event.discipline == Discipline::TableTop &&
                            event.elimMode == ElimMode::GreatestRunWins) ||
-                          (event.elimMode == ElimMode::LastRunWins && q < 0);
+                          (RunInPhases(event) && q < 0);
       if (single) {
         result = std::max(first.points, last.points);
       } else {

@@ -13,7 +13,7 @@
 namespace velmora {
 
 double JumpPoints(int dd, int mark) {
-  const double points = std::floor(dd / 10000.0 * mark * 100 + 0.0002) / 100;
+  const double points = cutJumpHundredths(dd / 10000.0 * mark);
   return std::min(points, 10.0);
 }
 

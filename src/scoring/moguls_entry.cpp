@@ -160,7 +160,7 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   std::string times;
   for (int index : chosen) {
     const Entrant& skier = meet.entrant(index);
-    const double time = findRunScore(skier, first, 0)->runValue;
+    const double time = findRunScore(skier, first, 0)->runTime();
     sum += time;
     runs += formatRuntime(ctx.text(ScoringMsg::PaceCalculationRun), skier.name.c_str(), skier.bib,
                           time);

@@ -22,7 +22,7 @@ double AverageJudges(RuleSet ruleSet, bool splitJudges, std::span<const double> 
   double highest = values[0];
   double lowest = values[0];
   for (double v : values) {
-    if (v < -0.0001) return -1;
+    if (judgeMissing(v)) return -1;
     sum += v;
     highest = std::max(highest, v);
     lowest = std::min(lowest, v);

@@ -92,7 +92,7 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
       aerials && !event.splitJudges ? judges : panelCounts(judges, event.splitJudges).primary;
   if (count <= 0) return;
   for (int j = 0; j < count; ++j) {
-    if (run.judge[j] < -0.0001) return;  // an incomplete panel has no trimmed value
+    if (judgeMissing(run.judge[j])) return;  // an incomplete panel has no trimmed value
   }
   const bool trim = (aerials || event.ruleSet == RuleSet::Moguls) && count > 3;
   const int divisor = trim ? 3 : count;
@@ -144,7 +144,7 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
 
 double AerialRunPoints(int ddThousandths, double total) {
   if (total < 0) return -1;
-  return cutHundredthsAerial(ddThousandths / 1000.0 * total);
+  return cutJumpHundredths(ddThousandths / 1000.0 * total);
 }
 
 namespace {
@@ -232,19 +232,15 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
   double extra = 0;
   switch (runKind(event)) {
     case RuleSet::Aerials: {
-      // runValue holds the jump-name index + 0.0001.
-      const bool hasJump = run.runValue >= 1 && run.runValue < JumpNameTable::kCapacity + 1;
-      int dd = 0;
-      if (hasJump) {
-        const int jumpIndex = static_cast<int>(run.runValue);
-        dd = jumpDD(ctx, meet, entrant, e, jumpIndex, wholeEvent, knownDDs);
-      }
+      const int jumpIndex = run.jumpIndex();
+      const int dd =
+          jumpIndex > 0 ? jumpDD(ctx, meet, entrant, e, jumpIndex, wholeEvent, knownDDs) : 0;
       extra = dd / 1000.0;
       points = AerialRunPoints(dd, total);
       break;
     }
     case RuleSet::Moguls: {
-      const MogulPoints mogul = MogulRunPoints(meet, event, entrant.sex, run.runValue, total);
+      const MogulPoints mogul = MogulRunPoints(meet, event, entrant.sex, run.runTime(), total);
       points = mogul.runPoints;
       extra = mogul.timePoints;
       break;

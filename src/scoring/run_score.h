@@ -28,7 +28,7 @@ std::vector<double> SignedTerms(const std::string& reduced);
 void ComputeComponentTrims(const Event& event, RunScore& run);
 
 // Aerial run points: DD (thousandths) x total, cut to hundredths with the
-// aerial allowance.
+// jump allowance.
 double AerialRunPoints(int ddThousandths, double total);
 
 // Computes run r of event e for the entrant (when the record exists: trims,

@@ -77,7 +77,7 @@ bool impliedDecimalPoint(const Event& event) {
 
 double cutToScale(double value, const Event& event) {
   const double multiplier = scalePrecision(ScoreScale(event)).multiplier;
-  return std::floor(value * multiplier + 0.0001) / multiplier;
+  return std::floor(value * multiplier + kRoundingAllowance) / multiplier;
 }
 
 std::string formatForScale(double value, const Event& event) {
@@ -107,7 +107,8 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
   if (formula.empty()) {
     check.value = cut;
     check.shown = formatForScale(cut, event);
-    if (value - cut > 0.0001) ctx.say(ScoringMsg::PrecisionLost, Buttons::Ok, Icon::Information);
+    if (value - cut > kRoundingAllowance)
+      ctx.say(ScoringMsg::PrecisionLost, Buttons::Ok, Icon::Information);
   } else {
     check.shown = std::string(formula);
     check.beside = formatForScale(cut, event);

@@ -20,7 +20,8 @@ struct StageKeys {
   void add(double value) {
     // Keys are whole numbers; the allowance keeps 1050 from becoming 1049.
     const double bounded = std::isfinite(value) ? std::clamp(value, -1e15, 1e15) : -1e15;
-    key[static_cast<std::size_t>(count++)] = static_cast<long long>(std::floor(bounded + 0.0001));
+    key[static_cast<std::size_t>(count++)] =
+        static_cast<long long>(std::floor(bounded + kRoundingAllowance));
   }
 };
 
@@ -70,7 +71,8 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind
     case RuleSet::Aerials: {
       int h = 0;
       int f = 1;
-      if (event.elimMode == ElimMode::LastRunWins) {
+      const bool phases = RunInPhases(event);
+      if (phases) {
         h = f = request.run;
       } else if (event.elimMode == ElimMode::BestTwoJumps) {
         h = entrant.bestRunIndex[e];
@@ -78,7 +80,7 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind
       }
       const RunScore& a = runOrFresh(entrant, e, h);
       const RunScore& b = runOrFresh(entrant, e, f);
-      const double half = event.elimMode == ElimMode::LastRunWins ? 1.0 : 0.5;
+      const double half = phases ? 1.0 : 0.5;
       keys.add((positive(a.totalPoints) + positive(b.totalPoints)) * 10);
       if (event.splitJudges) {
         keys.add((positive(a.primaryPoints) + positive(b.primaryPoints)) * 10 * half);
@@ -92,7 +94,7 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind
       const RunScore& t = runOrFresh(entrant, e, decidingRun(meet, request, kind, entrant));
       keys.add(t.primaryPoints * 100);
       keys.add(t.secondaryPoints * 100);
-      keys.add(100 - t.runValue * 100);  // the faster time wins
+      keys.add(100 - t.runTime() * 100);  // the faster time wins
       break;
     }
     case RuleSet::BigAir:
