@@ -270,7 +270,6 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
 
   if (key == "userevent") {
     ev.userEvent = value;
-    ev.userEventCopy = value;
     ev.discipline = value.empty() ? Discipline::Aerials
                                   : disciplineFromLetter(value[0]).value_or(Discipline::Aerials);
   } else if (key == "judge") {

@@ -177,7 +177,6 @@ void addEvents(ProgramContext& ctx, Meet& meet, const GeneratorOptions& options,
     event.featureCount = plan.featureCount;
     event.qualifierEvent = plan.qualifier;
     event.title = cp(plan.title);
-    event.titleCopy = event.title;
     const int day = firstDay + (plan.qualifier >= 0 ? 2 : e % 2);
     event.dates = {month, day, year};
     event.drawStamp.drawSeed = random.between(1, 99999);

@@ -53,10 +53,7 @@ Entrant::Entrant(const Entrant& other)
       phaseCode(other.phaseCode),
       tieKey(other.tieKey),
       place(other.place),
-      combinedEligible(other.combinedEligible),
-      drawKey(other.drawKey),
-      drawMark(other.drawMark),
-      drawWork(other.drawWork) {
+      combinedEligible(other.combinedEligible) {
   for (int e = 0; e < kMaxEvents; ++e) {
     for (int r = 0; r < kRunSlots; ++r) {
       if (const auto& source = other.runs[e][r]) runs[e][r] = std::make_unique<RunScore>(*source);
@@ -120,7 +117,6 @@ int addEvent(Meet& meet, RuleSet ruleSet) {
   event.discipline = ruleSetDefaultDiscipline(ruleSet);
   event.title = std::string(ruleSetDefaultTitle(ruleSet));
   if (const char repeat = repeatCharacter(earlier)) event.title += repeat;
-  event.titleCopy = event.title;
   event.paceTimeMale = 5.0;
   event.paceTimeFemale = 5.0;
   ++meet.eventCount;
@@ -144,7 +140,6 @@ void recomputeEventCodes(Meet& meet) {
     if (const char repeat = repeatCharacter(sameCode)) event.code += repeat;
     event.userEvent = std::string(1, discLetter);
     if (const char repeat = repeatCharacter(sameDiscipline)) event.userEvent += repeat;
-    event.userEventCopy = event.userEvent;
   }
 }
 

@@ -91,7 +91,6 @@ struct RunScore {
   int runOrder = 0;
   int course = kCourseNone;
   std::string jumpCode;
-  int workInt = 0;
   // Moguls jump record per air judge: DD 1 (thousandths), mark 1 (tenths),
   // DD 2, mark 2.
   std::array<int, 4> airStats1{};
@@ -110,7 +109,6 @@ struct Event {
   int judgeCount = 3;
   int featureCount = 1;
   int lastRunScored = -1;
-  int drawWork = 9;
   int qualifierEvent = -1;
   std::array<int, 3> dates{};  // month, day, year
   ElimMode elimMode = ElimMode::GreatestRunWins;
@@ -130,9 +128,6 @@ struct Event {
   std::string title;
   std::string code;
   std::string userEvent;
-  std::string userEventCopy;
-  std::string spareText;
-  std::string titleCopy;
   std::string tdNumber;
   std::string tdNation;
   CRandStamp drawStamp;
@@ -213,11 +208,6 @@ struct Entrant {
 
   // Answer to a score access outside the grid; belongs to no run.
   std::unique_ptr<RunScore> strayRun;
-
-  // Working values of run-order draws.
-  std::array<int, kMaxEvents> drawKey{};
-  std::array<bool, kMaxEvents> drawMark{};
-  int drawWork = 0;
 };
 
 // Which event and run the screens work on, with copies of the event's panel.

@@ -83,7 +83,6 @@ TEST(Events, CodesTitlesAndDisciplinesRepeatWithASuffix) {
   EXPECT_EQ(ev[2].code, "M2");
   EXPECT_EQ(ev[0].title, "Moguls");
   EXPECT_EQ(ev[2].title, "Moguls2");
-  EXPECT_EQ(ev[2].titleCopy, "Moguls2");
   // Moguls events default to the Duals discipline (the table of old files).
   EXPECT_EQ(ev[0].userEvent, "D");
   EXPECT_EQ(ev[2].userEvent, "D2");
