@@ -33,6 +33,18 @@ MeetReader::MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                        const LoadOptions& options)
     : ctx_(ctx), meet_(meet), options_(options), lines_(bytes) {}
 
+int MergeMap::eventFor(std::string_view code) const {
+  const std::string wanted = upper1252(code);
+  for (std::size_t i = 0; i < incomingCodes.size() && i < receiving.size(); ++i) {
+    if (upper1252(incomingCodes[i]) == wanted) return receiving[i];
+  }
+  return -1;
+}
+
+int MeetReader::eventByCode(std::string_view code) const {
+  return merging() ? merge_.eventFor(code) : findEventByCode(meet_, code);
+}
+
 bool MeetReader::nextLine(std::string& line) {
   const bool got = lines_.next(line);
   // The progress display changes in tenths only; it is told when a tenth is
@@ -94,8 +106,8 @@ Flow MeetReader::dispatch(std::string& line) {
   if (lower == "[entrant]") return readEntrants(line);
   if (lower.size() > 6 && lower.compare(0, 6, "[event") == 0) {
     const std::string code = line.substr(6, line.size() - 7);
-    int e = findEventByCode(meet_, code);
-    if (e < 0 && !meet_.merging) {
+    int e = eventByCode(code);
+    if (e < 0 && !merging()) {
       if (meet_.eventCount >= kMaxEvents) {
         ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
         return Flow::StopAtOnce;
@@ -136,7 +148,7 @@ Flow MeetReader::readParam(std::string& line) {
 }
 
 void MeetReader::afterParam() {
-  if (!meet_.merging) return;
+  if (!merging()) return;
   if (meet_.bibsByEvent && !result_.fileBibsByEvent) {
     ctx_.say(DocumentMsg::FileMergeBibsLostOpen, Buttons::Ok, Icon::Information);
   } else if (!meet_.bibsByEvent && result_.fileBibsByEvent) {
@@ -164,20 +176,16 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   const std::string_view value = kl.value;
   if (key == "version") return readVersion(value);
   if (key == "eventname") {
-    if (meet_.merging && (options_.takeEventDetails || options_.takeRegistrations)) {
-      meet_.mergeIncomingCodes.clear();
-      for (auto item : splitList(value)) meet_.mergeIncomingCodes.emplace_back(item);
-      meet_.mergeMap.fill(-1);
-      if (options_.mapIncomingEvents &&
-          !options_.mapIncomingEvents(meet_, meet_.mergeIncomingCodes)) {
-        return stop();
-      }
+    if (merging() && (options_.takeEventDetails || options_.takeRegistrations)) {
+      merge_ = MergeMap{};
+      for (auto item : splitList(value)) merge_.incomingCodes.emplace_back(item);
+      if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) return stop();
     }
     return Flow::Next;
   }
   if (key == "bibevent") {
     result_.fileBibsByEvent = parseInt(value) != 0;
-    if (!meet_.merging && options_.takeParameters) meet_.bibsByEvent = result_.fileBibsByEvent;
+    if (!merging() && options_.takeParameters) meet_.bibsByEvent = result_.fileBibsByEvent;
     return Flow::Next;
   }
   if (!options_.takeParameters) return Flow::Next;
@@ -197,7 +205,7 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   } else if (key == "meetcode") {
     setMeetCode(meet_, std::max(0, findMeetCode(upper1252(value))));
   } else if (key == "event" || key == "run") {
-    if (!meet_.merging) (key == "event" ? meet_.currentEvent : meet_.currentRun) = parseInt(value);
+    if (!merging()) (key == "event" ? meet_.currentEvent : meet_.currentRun) = parseInt(value);
   } else if (key == "title") {
     meet_.title = value;
   } else if (key == "location") {
@@ -301,7 +309,7 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     ev.featureCount = std::clamp(parseInt(value), 1, kMaxFeatures);
   } else if (key == "qualevent") {
     int q = std::max(-1, parseInt(value));
-    if (meet_.merging && q >= 0) q = q < kMaxEvents ? meet_.mergeMap[q] : -1;
+    if (merging() && q >= 0) q = q < kMaxEvents ? merge_.receiving[q] : -1;
     ev.qualifierEvent = q < kMaxEvents ? q : -1;
   } else if (key == "runoff" || key == "runofff" || key == "runoffm") {
     int v = parseInt(value);

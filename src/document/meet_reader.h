@@ -51,6 +51,11 @@ class MeetReader {
   ReadResult run();
 
  private:
+  bool merging() const { return options_.merging; }
+  // The event of the meet that a code of the file names: while merging, the
+  // one the merge map gives it.
+  int eventByCode(std::string_view code) const;
+
   Flow readAll();
   Flow dispatch(std::string& line);
   Flow illegalSection(std::string& line);
@@ -84,6 +89,7 @@ class MeetReader {
   const LoadOptions& options_;
   MeetLineReader lines_;
   ReadResult result_;
+  MergeMap merge_;
   int version_ = kCurrentFileVersion;
   bool stoppedEarly_ = false;
   long long progressStep_ = -1;

@@ -92,16 +92,8 @@ void setMeetCode(Meet& meet, int code) {
 }
 
 void resetMeet(Meet& meet, const Settings& settings) {
-  std::vector<std::unique_ptr<Entrant>> keptEntrants;
-  const bool merging = meet.merging;
-  if (merging) keptEntrants = std::move(meet.entrants);
-
   meet = Meet{};
   setMeetCode(meet, settings.canadianMeet ? kCodeCAN : kCodeDIV);
-  if (merging) {
-    meet.entrants = std::move(keptEntrants);
-    meet.merging = true;
-  }
 }
 
 int addEvent(Meet& meet, RuleSet ruleSet) {
@@ -144,15 +136,6 @@ void recomputeEventCodes(Meet& meet) {
 }
 
 int findEventByCode(const Meet& meet, std::string_view code) {
-  if (meet.merging) {
-    const std::string wanted = upper1252(code);
-    // Codes of the other file name its events; the merge map says where they go.
-    const auto& incoming = meet.mergeIncomingCodes;
-    for (std::size_t i = 0; i < incoming.size() && i < meet.mergeMap.size(); ++i) {
-      if (upper1252(incoming[i]) == wanted) return meet.mergeMap[i];
-    }
-    return -1;
-  }
   // Every run line asks: compared in place rather than through an upper-cased copy.
   auto sameCode = [code](const std::string& eventCode) {
     if (eventCode.size() != code.size()) return false;

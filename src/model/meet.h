@@ -23,8 +23,8 @@ char repeatCharacter(int earlier);
 
 // --- the meet ---------------------------------------------------------------
 
-// Gives every field its reset value; frees the entrants unless a merge is in
-// progress. The Canadian-meet setting picks CAN instead of DIV.
+// Gives every field its reset value and frees the entrants. The Canadian-meet
+// setting picks CAN instead of DIV.
 void resetMeet(Meet& meet, const Settings& settings);
 
 // Sets meetCode and the values derived from it (type letter, level, FIS and
@@ -41,7 +41,6 @@ int addEvent(Meet& meet, RuleSet ruleSet);
 void recomputeEventCodes(Meet& meet);
 
 // Index of the event whose code equals the text (case-insensitive), or -1.
-// While merging, the code is one of the other file's and the merge map answers.
 int findEventByCode(const Meet& meet, std::string_view code);
 
 // 2 or 9. An index outside the events gives 2.

@@ -251,7 +251,6 @@ struct Meet {
   int nextBib = 300;
   int fileVersion = 0;
   int fileYear = 0;
-  bool merging = false;
   bool anyAlternates = false;
 
   std::array<Event, kMaxEvents> events;
@@ -267,11 +266,6 @@ struct Meet {
   // On only while a results archive or e-mail export is being prepared: events
   // that would rank on their second run are then ranked on the better run.
   bool preparingResultsExport = false;
-
-  // While merging: the other file's event codes in its slot order, and for
-  // each the event of this meet that receives it (-1: not read).
-  std::vector<std::string> mergeIncomingCodes;
-  std::array<int, kMaxEvents> mergeMap{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }

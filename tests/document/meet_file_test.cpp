@@ -429,6 +429,46 @@ TEST(MeetFileReader, BibsByEventComeFromBibEvLines) {
   EXPECT_NE(file.find("BibEv/M=21\r\nBibEv/A=31\r\nM1=21 2345 350\r\n"), std::string::npos);
 }
 
+// A merge reads into the open meet: the other file's events reach it through
+// the map the caller fills for that read, and a skier the meet has is updated.
+TEST(MeetFileReader, AMergeFindsIncomingEventsThroughItsMap) {
+  TestWorld world;
+  read(world,
+       "[param]\nVersion=202102\nEvent=1\n[EventM]\n[EventM2]\n[entrant]\n"
+       "Name=DOE,Jane Stowe F_ 1234567 7 M1 10\n");
+  LoadOptions merge;
+  merge.merging = true;
+  std::vector<std::string> incoming;
+  merge.mapIncomingEvents = [&](Meet&, MergeMap& map) {
+    incoming = map.incomingCodes;
+    map.receiving[0] = 1;  // the file's M into this meet's M2; its S is not read
+    return true;
+  };
+  read(world,
+       "[param]\nVersion=202102\nEventName=M~S~\nEvent=0\n[EventM]\nJudge=5\n[EventS]\nJudge=4\n"
+       "[entrant]\nName=DOE,Jane Stowe F_ 1234567 9 M1S1 5\nM1=9 2345 350 360 370\n"
+       "S1=9 0 40 41 42\nName=NEW,Ned Stowe M_ ? 8 S1\n",
+       merge);
+  EXPECT_EQ(incoming, (std::vector<std::string>{"M", "S"}));
+  EXPECT_TRUE(world.prompter.prompts().empty());
+  const Meet& meet = world.meet;
+  ASSERT_EQ(meet.entrantCount(), 2);
+  EXPECT_EQ(meet.eventCount, 2);
+  EXPECT_EQ(meet.currentEvent, 1);
+  EXPECT_EQ(meet.events[0].judgeCount, 3);
+  EXPECT_EQ(meet.events[1].judgeCount, 5);
+  const Entrant& jane = meet.entrant(0);
+  EXPECT_EQ(jane.totalCost, 15);
+  EXPECT_EQ(jane.bib, 9);
+  EXPECT_TRUE(jane.entered[0]);  // from the open meet
+  EXPECT_TRUE(jane.entered[1]);
+  const RunScore* run = findRunScore(jane, 1, 0);
+  ASSERT_NE(run, nullptr);
+  EXPECT_DOUBLE_EQ(run->runTime(), 23.45);
+  EXPECT_EQ(findRunScore(jane, 0, 0), nullptr);
+  EXPECT_EQ(meet.entrant(1).entered, (std::array<bool, kMaxEvents>{}));
+}
+
 TEST(MeetFileReader, AttributeLines) {
   TestWorld world;
   read(world,

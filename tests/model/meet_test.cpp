@@ -30,7 +30,7 @@ TEST(MeetReset, ANewMeetHoldsTheResetValues) {
   EXPECT_TRUE(meet.officialsList.empty());
 }
 
-TEST(MeetReset, CanadianSettingPicksCanAndMergingKeepsEntrants) {
+TEST(MeetReset, CanadianSettingPicksCan) {
   TestWorld world;
   world.ctx.settings.canadianMeet = true;
   world.addEntrant("SMITH,John");
@@ -38,12 +38,6 @@ TEST(MeetReset, CanadianSettingPicksCanAndMergingKeepsEntrants) {
   EXPECT_EQ(world.meet.meetCode, kCodeCAN);
   EXPECT_EQ(world.meet.meetType, MeetType::Canada);
   EXPECT_EQ(world.meet.entrantCount(), 0);
-
-  world.addEntrant("SMITH,John");
-  world.meet.merging = true;
-  resetMeet(world.meet, world.ctx.settings);
-  EXPECT_EQ(world.meet.entrantCount(), 1);
-  EXPECT_TRUE(world.meet.merging);
 }
 
 TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
