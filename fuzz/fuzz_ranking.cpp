@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     event.paceTimeMale = in.value();
     event.paceTimeFemale = in.value();
   }
-  meet.preparingResultsExport = in.flag();
+  const ResultsFor resultsFor = in.flag() ? ResultsFor::ResultsExport : ResultsFor::Standings;
 
   const int entrants = in.below(14);
   static constexpr char kSexes[] = "MF?";
@@ -125,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   RecomputeAll(ctx, meet);
+  if (resultsFor == ResultsFor::ResultsExport) {
+    for (int e = 0; e < events; ++e) RecomputeEvent(ctx, meet, e, resultsFor);
+  }
   const int rankings = 1 + in.below(4);
   for (int k = 0; k < rankings; ++k) {
     SortRequest request;
@@ -134,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.secondary = static_cast<SortKey>(in.below(14) - 1);
     request.assignPlaces = in.flag();
     request.fisOnly = in.flag();
+    request.resultsFor = resultsFor;
     const std::vector<int> order = SortEntrants(ctx, meet, request);
     if (!order.empty()) {
       if (static_cast<int>(order.size()) != meet.entrantCount()) fail("order size");

@@ -263,9 +263,6 @@ struct Meet {
   std::vector<std::string> officialsList;
   JumpNameTable jumpNames;
   ClassTable currentClassTable = ClassTable::National;
-  // On only while a results archive or e-mail export is being prepared: events
-  // that would rank on their second run are then ranked on the better run.
-  bool preparingResultsExport = false;
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }

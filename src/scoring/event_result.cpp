@@ -65,7 +65,7 @@ bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& res
 
 }  // namespace
 
-void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
+void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor resultsFor) {
   if (e < 0 || e >= meet.eventCount) return;
   const Event& event = meet.events[e];
   const RuleSet rs = event.ruleSet;
@@ -122,7 +122,7 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
 
     const bool betterRun =
         event.elimMode == ElimMode::GreatestRunWins ||
-        (meet.preparingResultsExport && meet.meetType != MeetType::Fis) ||
+        (resultsFor == ResultsFor::ResultsExport && meet.meetType != MeetType::Fis) ||
         (event.elimMode == ElimMode::LastRunWins && q < 0 && meet.meetCode == kCodeJUN);
     if (rs == RuleSet::Aerials) {
       const bool single = meet.meetType == MeetType::Rocky ||

@@ -61,13 +61,14 @@ std::vector<int> RankPhases(ProgramContext& ctx, Meet& meet, const SortRequest& 
       const bool byResult = qualifying && run == 1 &&
                             (phaseEvent.ruleSet == RuleSet::Aerials ||
                              (phaseEvent.ruleSet == RuleSet::Moguls && meet.meetCode == kCodeJUN));
-      if (byResult) RecomputeEventRun(ctx, meet, ev, run);
+      if (byResult) RecomputeEventRun(ctx, meet, ev, run, request.resultsFor);
       SortRequest phaseSort;
       phaseSort.event = ev;
       phaseSort.run = run;
       phaseSort.primary = SortKey::Sex;
       phaseSort.secondary = byResult ? SortKey::EventResult : SortKey::RunPoints;
       phaseSort.depth = request.depth + 1;
+      phaseSort.resultsFor = request.resultsFor;
       std::vector<int> order;
       if (!ranking_detail::SortInto(ctx, meet, phaseSort, order)) return {};
 

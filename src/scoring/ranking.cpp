@@ -55,7 +55,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
       qualifier.depth = req.depth + 1;
       std::vector<int> ignored;
       if (!SortInto(ctx, meet, qualifier, ignored)) return false;
-      RecomputeEvent(ctx, meet, e);
+      RecomputeEvent(ctx, meet, e, req.resultsFor);
     }
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/meet_records.h"
+#include "scoring/run_score.h"
 #include "scoring/sort_keys.h"
 
 namespace velmora {
@@ -24,6 +25,8 @@ struct SortRequest {
   int depth = 0;  // nesting of qualifier rankings; callers start at 0
   // Places skip entrants without a FIS code (the meet prints FIS skiers only).
   bool fisOnly = false;
+  // Events recomputed on the way (qualifiers, phases) are computed for this.
+  ResultsFor resultsFor = ResultsFor::Standings;
 };
 
 // Sorts the entrants on the primary, then the secondary key (equal keys

@@ -277,26 +277,31 @@ void carryQualifierResult(const Meet& meet, Entrant& entrant, int e) {
                           entrant.eventScore[q] / 10000 - entrant.eventRank[q] / 100000000.0;
 }
 
-}  // namespace
-
-void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
-                     bool wholeEvent) {
-  if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
+void scoreRun(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r, bool wholeEvent,
+              ResultsFor resultsFor) {
   if (carriesQualifierResult(meet, entrant, e)) {
     carryQualifierResult(meet, entrant, e);
     return;
   }
   if (RunScore* run = findRunScore(entrant, e, r))
     computeRun(ctx, meet, entrant, e, *run, wholeEvent);
-  ComputeEventResult(meet, entrant, e, r);
+  ComputeEventResult(meet, entrant, e, r, resultsFor);
 }
 
-void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r) {
+}  // namespace
+
+void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
+                     bool wholeEvent) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
-  for (auto& entrant : meet.entrants) ComputeRunScore(ctx, meet, *entrant, e, r, true);
+  scoreRun(ctx, meet, entrant, e, r, wholeEvent, ResultsFor::Standings);
 }
 
-void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
+void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r, ResultsFor resultsFor) {
+  if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
+  for (auto& entrant : meet.entrants) scoreRun(ctx, meet, *entrant, e, r, true, resultsFor);
+}
+
+void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e, ResultsFor resultsFor) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
   meet.events[e].longestJumpCode = 0;
   const int runs = runsAllowed(meet, e);
@@ -316,7 +321,7 @@ void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
     if (carriesQualifierResult(meet, *entrant, e)) {
       carryQualifierResult(meet, *entrant, e);
     } else {
-      ComputeEventResult(meet, *entrant, e, runs - 1);
+      ComputeEventResult(meet, *entrant, e, runs - 1, resultsFor);
     }
   }
 }

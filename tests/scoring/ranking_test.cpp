@@ -409,6 +409,33 @@ TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   EXPECT_NEAR(r.w.meet.entrant(3).eventScore[f], -1 + 24.0 / 10000 - 4 / 1e8, 1e-12);
 }
 
+// A results export ranks a "second run wins" final on the better run: the
+// recomputation the ranking makes of a final computes it for the export too.
+TEST(Ranking, AResultsExportRanksASecondRunFinalOnTheBetterRun) {
+  RankWorld r(RuleSet::AcroSki);
+  const int q = r.e;
+  r.e = addEvent(r.w.meet, RuleSet::AcroSki);
+  const int f = r.e;
+  r.event().qualifierEvent = q;
+  r.event().elimMode = ElimMode::SecondRunWins;
+  Entrant& steady = r.add("STEADY,A");
+  Entrant& late = r.add("LATE,B");
+  r.run(steady, 0).judge = {8, 8, 8, -1, -1, -1, -1};  // 24
+  r.run(steady, 1).judge = {6, 6, 6, -1, -1, -1, -1};  // 18
+  r.run(late, 0).judge = {7, 7, 7, -1, -1, -1, -1};    // 21
+  r.run(late, 1).judge = {7, 7, 6, -1, -1, -1, -1};    // 20
+
+  SortRequest request;
+  request.event = f;
+  request.assignPlaces = true;
+  EXPECT_EQ(r.names(SortEntrants(r.w.ctx, r.w.meet, request)), (Names{"LATE,B", "STEADY,A"}));
+  EXPECT_DOUBLE_EQ(steady.eventScore[f], 18);
+  request.resultsFor = ResultsFor::ResultsExport;
+  EXPECT_EQ(r.names(SortEntrants(r.w.ctx, r.w.meet, request)), (Names{"STEADY,A", "LATE,B"}));
+  EXPECT_DOUBLE_EQ(steady.eventScore[f], 24);
+  EXPECT_DOUBLE_EQ(late.eventScore[f], 21);
+}
+
 TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
   for (int levels : {5, 6}) {
     SCOPED_TRACE(levels);

@@ -309,7 +309,7 @@ struct ResultCase {
   double bestRunValue;
   std::optional<Discipline> discipline = std::nullopt;
   int meetCode = kCodeDIV;
-  bool exporting = false;
+  ResultsFor resultsFor = ResultsFor::Standings;
 };
 
 TEST(EventResult, RunsCombinePerEventKind) {
@@ -342,7 +342,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
        same,
        std::nullopt,
        kCodeDIV,
-       true},
+       ResultsFor::ResultsExport},
       {"FIS meet ignores the export",
        RuleSet::AcroSki,
        ElimMode::SecondRunWins,
@@ -351,7 +351,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
        1018,
        std::nullopt,
        kCodeNAT,
-       true},
+       ResultsFor::ResultsExport},
       {"phases without qualifier at JUN",
        RuleSet::Moguls,
        ElimMode::LastRunWins,
@@ -437,7 +437,6 @@ TEST(EventResult, RunsCombinePerEventKind) {
     SCOPED_TRACE(c.name);
     TestWorld w;
     setMeetCode(w.meet, c.meetCode);
-    w.meet.preparingResultsExport = c.exporting;
     const int e = addEvent(w.meet, c.ruleSet);
     Event& event = w.meet.events[e];
     event.elimMode = c.elimMode;
@@ -451,7 +450,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
       storeRun(w, skier, e, static_cast<int>(r), c.runs[r]);
       last = static_cast<int>(r);
     }
-    ComputeEventResult(w.meet, skier, e, last);
+    ComputeEventResult(w.meet, skier, e, last, c.resultsFor);
     EXPECT_NEAR(skier.eventScore[e], c.result, 1e-9);
     EXPECT_NEAR(skier.bestRunValue[e], std::isnan(c.bestRunValue) ? c.result : c.bestRunValue,
                 1e-9);
