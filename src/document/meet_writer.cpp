@@ -236,14 +236,14 @@ class Writer {
     const Event& ev = meet_.events[e];
     const std::string& code = ev.code;
     const int n = runsAllowed_[e];
-    const auto& runs = en.runs[e];
 
     // Most entrants have no run in most events: the text is built only when
     // there is an order to write, up to the last run that has one.
     int lastOrder = -1;
     bool anyOrder = false;
     for (int r = 0; r < n; ++r) {
-      const int value = runs[r] ? runs[r]->runOrder : 0;
+      const RunScore* run = en.runs.find(e, r);
+      const int value = run ? run->runOrder : 0;
       if (value != 0) lastOrder = r;
       anyOrder |= value > 0;
     }
@@ -252,7 +252,8 @@ class Writer {
       order.clear();
       for (int r = 0; r <= lastOrder; ++r) {
         if (r > 0) order += ' ';
-        appendInt(order, runs[r] ? runs[r]->runOrder : 0);
+        const RunScore* run = en.runs.find(e, r);
+        appendInt(order, run ? run->runOrder : 0);
       }
       putKeyed("Order/", code, order);
     }
@@ -261,7 +262,8 @@ class Writer {
       std::string courses;
       std::size_t courseKeep = 0;
       for (int r = 0; r < n; ++r) {
-        const int course = runs[r] ? runs[r]->course : kCourseNone;
+        const RunScore* run = en.runs.find(e, r);
+        const int course = run ? run->course : kCourseNone;
         if (r > 0) courses += ' ';
         courses += course == kCourseRed ? "R" : course == kCourseBlue ? "L" : "?";
         if (course != kCourseNone) courseKeep = courses.size();
@@ -283,7 +285,7 @@ class Writer {
     const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
     const int n = std::min(runsAllowed_[e], en.lastRun[e] + 1);
     for (int r = 0; r < n; ++r) {
-      const RunScore* run = en.runs[e][r].get();
+      const RunScore* run = en.runs.find(e, r);
       if (!run) continue;
       formatScoreLine(line_, ev, bib, *run);
       if (line_.empty()) continue;

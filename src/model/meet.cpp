@@ -16,57 +16,31 @@ constexpr std::string_view kRepeatCharacters = "0123456789ABCDEFGHIJ";
 
 }  // namespace
 
-// --- Entrant copies -------------------------------------------------------------
+// --- score grid -----------------------------------------------------------------
 
-Entrant::Entrant(const Entrant& other)
-    : name(other.name),
-      location(other.location),
-      group(other.group),
-      group2(other.group2),
-      nationalId(other.nationalId),
-      fisCode(other.fisCode),
-      nameKey(other.nameKey),
-      nation(other.nation),
-      bib(other.bib),
-      totalCost(other.totalCost),
-      totalPaid(other.totalPaid),
-      birthYear(other.birthYear),
-      birthMonth(other.birthMonth),
-      hasAlternates(other.hasAlternates),
-      sex(other.sex),
-      combinedTotal(other.combinedTotal),
-      eventScore(other.eventScore),
-      eventPoints(other.eventPoints),
-      eventScore2(other.eventScore2),
-      alternate(other.alternate),
-      seed(other.seed),
-      lastRun(other.lastRun),
-      eventBib(other.eventBib),
-      entered(other.entered),
-      disqualified(other.disqualified),
-      noShow(other.noShow),
-      dsqReason(other.dsqReason),
-      bestRunValue(other.bestRunValue),
-      bestRunIndex(other.bestRunIndex),
-      secondRunIndex(other.secondRunIndex),
-      eventRank(other.eventRank),
-      phaseCode(other.phaseCode),
-      tieKey(other.tieKey),
-      place(other.place),
-      combinedEligible(other.combinedEligible) {
+ScoreGrid::ScoreGrid(const ScoreGrid& other) { *this = other; }
+
+ScoreGrid& ScoreGrid::operator=(const ScoreGrid& other) {
+  if (this == &other) return *this;
   for (int e = 0; e < kMaxEvents; ++e) {
     for (int r = 0; r < kRunSlots; ++r) {
-      if (const auto& source = other.runs[e][r]) runs[e][r] = std::make_unique<RunScore>(*source);
+      const auto& source = other.slots_[e][r];
+      slots_[e][r] = source ? std::make_unique<RunScore>(*source) : nullptr;
     }
   }
+  stray_.reset();
+  return *this;
 }
 
-Entrant& Entrant::operator=(const Entrant& other) {
-  if (this != &other) {
-    Entrant copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
+RunScore& ScoreGrid::create(int e, int r) {
+  auto& slot = slots_[e][r];
+  if (!slot) slot = std::make_unique<RunScore>();
+  return *slot;
+}
+
+RunScore& ScoreGrid::stray() {
+  stray_ = std::make_unique<RunScore>();
+  return *stray_;
 }
 
 // --- tables ---------------------------------------------------------------------
@@ -175,32 +149,22 @@ bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view u
 
 // --- score records --------------------------------------------------------------
 
-namespace {
-bool inGrid(int e, int r) { return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots; }
-}  // namespace
-
 RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r) {
-  if (!inGrid(e, r)) {
+  if (!ScoreGrid::contains(e, r)) {
     reportCheckFailure(ctx, kUnitModel, __LINE__, kCheckScoreAccess);
-    // A fresh record that belongs to no run: whatever the caller writes is lost.
-    entrant.strayRun = std::make_unique<RunScore>();
-    return *entrant.strayRun;
+    return entrant.runs.stray();
   }
-  auto& slot = entrant.runs[e][r];
-  if (!slot) slot = std::make_unique<RunScore>();
-  return *slot;
+  return entrant.runs.create(e, r);
 }
 
 const RunScore* findRunScore(const Entrant& entrant, int e, int r) {
-  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
+  return entrant.runs.find(e, r);
 }
 
-RunScore* findRunScore(Entrant& entrant, int e, int r) {
-  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
-}
+RunScore* findRunScore(Entrant& entrant, int e, int r) { return entrant.runs.find(e, r); }
 
 void markScored(Meet& meet, Entrant& entrant, int e, int r) {
-  if (!inGrid(e, r)) return;
+  if (!ScoreGrid::contains(e, r)) return;
   entrant.lastRun[e] = std::max(entrant.lastRun[e], r);
   Event& event = meet.events[e];
   event.lastRunScored = std::max(event.lastRunScored, r);

@@ -103,6 +103,36 @@ struct RunScore {
   std::array<std::string, kMaxJudges> typedTextNormal;
 };
 
+// An entrant's score records by event and run, each created on first use.
+// Copies are deep: a copied entrant (the undo record of the entrants screen)
+// owns records of its own, and a slot without a record stays without one.
+class ScoreGrid {
+ public:
+  ScoreGrid() = default;
+  ScoreGrid(const ScoreGrid& other);
+  ScoreGrid& operator=(const ScoreGrid& other);
+  ScoreGrid(ScoreGrid&&) noexcept = default;
+  ScoreGrid& operator=(ScoreGrid&&) noexcept = default;
+  ~ScoreGrid() = default;
+
+  static constexpr bool contains(int e, int r) {
+    return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots;
+  }
+  // The record of event e and run r; null when none was created or the slot
+  // is outside the grid.
+  const RunScore* find(int e, int r) const { return contains(e, r) ? slots_[e][r].get() : nullptr; }
+  RunScore* find(int e, int r) { return contains(e, r) ? slots_[e][r].get() : nullptr; }
+  // The record of a slot inside the grid, created when missing.
+  RunScore& create(int e, int r);
+  // A fresh record that belongs to no slot, for an access outside the grid:
+  // whatever is written to it is lost.
+  RunScore& stray();
+
+ private:
+  std::array<std::array<std::unique_ptr<RunScore>, kRunSlots>, kMaxEvents> slots_;
+  std::unique_ptr<RunScore> stray_;
+};
+
 struct Event {
   RuleSet ruleSet = RuleSet::Aerials;
   Discipline discipline = Discipline::Aerials;
@@ -154,17 +184,11 @@ struct Event {
   int longestJumpCode = 0;
 };
 
+// Copies of an entrant are whole, score records included: every field copies
+// itself, so the undo record of the entrants screen keeps every field.
 struct Entrant {
-  Entrant() = default;
-  // Copies are deep: the score records are copied too (the undo record of the
-  // entrants screen keeps such a copy).
-  Entrant(const Entrant& other);
-  Entrant& operator=(const Entrant& other);
-  Entrant(Entrant&&) noexcept = default;
-  Entrant& operator=(Entrant&&) noexcept = default;
-
   // Score records by event and run, created on first access (runScore).
-  std::array<std::array<std::unique_ptr<RunScore>, kRunSlots>, kMaxEvents> runs;
+  ScoreGrid runs;
   std::string name;
   std::string location;
   std::string group = "?";
@@ -205,9 +229,6 @@ struct Entrant {
   // The entrant takes part in the combined ranking (written by the combined
   // computation; places of the combined skip entrants without it).
   bool combinedEligible = true;
-
-  // Answer to a score access outside the grid; belongs to no run.
-  std::unique_ptr<RunScore> strayRun;
 };
 
 // Which event and run the screens work on, with copies of the event's panel.

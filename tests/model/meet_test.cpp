@@ -147,8 +147,11 @@ TEST(ScoreRecords, CreatedOnFirstAccessAndGuardedAtTheGridEdge) {
     ASSERT_EQ(world.prompter.prompts().size(), 1u);
     EXPECT_NE(world.prompter.prompts()[0].text.find("for Score access"), std::string::npos);
   }
-  for (const auto& event : skier.runs) {
-    for (const auto& run : event) EXPECT_TRUE(!run || run->judge[0] == -1);
+  for (int e = 0; e < kMaxEvents; ++e) {
+    for (int r = 0; r < kRunSlots; ++r) {
+      const RunScore* run = findRunScore(skier, e, r);
+      EXPECT_TRUE(!run || run->judge[0] == -1);
+    }
   }
 }
 

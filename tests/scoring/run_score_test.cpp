@@ -34,8 +34,8 @@ void storeRun(TestWorld& w, Entrant& entrant, int e, int r, RunInput input) {
 int countRecords(const Meet& meet) {
   int records = 0;
   for (const auto& entrant : meet.entrants) {
-    for (const auto& event : entrant->runs) {
-      for (const auto& run : event) records += run ? 1 : 0;
+    for (int e = 0; e < kMaxEvents; ++e) {
+      for (int r = 0; r < kRunSlots; ++r) records += findRunScore(*entrant, e, r) ? 1 : 0;
     }
   }
   return records;
