@@ -26,6 +26,13 @@ struct RankWorld {
   }
   Event& event() { return w.meet.events[e]; }
 
+  // Adds a final that the current event qualifies into and makes it current.
+  void addFinal(RuleSet ruleSet) {
+    const int qualifier = e;
+    e = addEvent(w.meet, ruleSet);
+    event().qualifierEvent = qualifier;
+  }
+
   Entrant& add(const std::string& name, double result = 0, char sex = 'F') {
     Entrant& entrant = w.addEntrant(name, sex, w.meet.entrantCount() + 1);
     entrant.entered[e] = true;
@@ -384,9 +391,8 @@ TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
 TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   RankWorld r(RuleSet::AcroSki);
   const int q = r.e;
-  r.e = addEvent(r.w.meet, RuleSet::AcroSki);
+  r.addFinal(RuleSet::AcroSki);
   const int f = r.e;
-  r.event().qualifierEvent = q;
   const double qualifier[] = {30, 28, 26, 24};
   const char* names[] = {"P1", "P2", "P3", "P4"};
   for (int i = 0; i < 4; ++i) {
@@ -413,10 +419,8 @@ TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
 // recomputation the ranking makes of a final computes it for the export too.
 TEST(Ranking, AResultsExportRanksASecondRunFinalOnTheBetterRun) {
   RankWorld r(RuleSet::AcroSki);
-  const int q = r.e;
-  r.e = addEvent(r.w.meet, RuleSet::AcroSki);
+  r.addFinal(RuleSet::AcroSki);
   const int f = r.e;
-  r.event().qualifierEvent = q;
   r.event().elimMode = ElimMode::SecondRunWins;
   Entrant& steady = r.add("STEADY,A");
   Entrant& late = r.add("LATE,B");
