@@ -26,15 +26,8 @@ using testing::runProgram;
 
 class OutsideReaders : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("velmora-readers-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path folder_;
+  testing::TempFolder temp_{"readers"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(OutsideReaders, ABrowserShowsTheNamesOfAnHtmlReportAsText) {

@@ -18,14 +18,6 @@ using testing::TestWorld;
 
 class ReportExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("velmora-export-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string target() const { return (folder_ / "results").string(); }
   std::size_t filesInFolder() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_),
@@ -47,7 +39,8 @@ class ReportExportTest : public ::testing::Test {
   TestWorld world_;
   ReportText text_;
   int fills_ = 0;
-  std::filesystem::path folder_;
+  testing::TempFolder temp_{"export"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(ReportExportTest, EachTypeWritesItsConversion) {
