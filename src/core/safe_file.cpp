@@ -86,6 +86,11 @@ void SafeFileWriter::discard() {
   }
 }
 
+bool pathExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
 bool writeFileSafely(const std::string& path, std::string_view bytes, int* error) {
   SafeFileWriter writer(path);
   const bool ok = writer.open() && writer.write(bytes) && writer.commit();

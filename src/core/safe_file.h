@@ -41,6 +41,9 @@ class SafeFileWriter {
   int error_ = 0;
 };
 
+// True when something (a file or a folder) exists at the path.
+bool pathExists(const std::string& path);
+
 // open, write and commit in one call. False, with the errno in *error, when
 // the file could not be written; the old file is then untouched.
 bool writeFileSafely(const std::string& path, std::string_view bytes, int* error = nullptr);

@@ -1,7 +1,5 @@
 #include "reports/report_export.h"
 
-#include <sys/stat.h>
-
 #include <optional>
 
 #include "core/context.h"
@@ -14,11 +12,6 @@
 
 namespace velmora {
 namespace {
-
-bool fileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
 
 std::string upperAscii(std::string text) {
   for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -66,7 +59,7 @@ bool exportReport(ProgramContext& ctx, const ReportExport& request, ReportText& 
     return false;
   }
   const std::string path = request.targetPath + "." + request.type;
-  if (fileExists(path)) {
+  if (pathExists(path)) {
     const std::string question =
         formatRuntime(ctx.text(ReportsMsg::ExportOverwrite), utf8ToCp1252(path).c_str());
     if (ctx.say(question, Buttons::OkCancel, Icon::Question) != Answer::Ok) return false;

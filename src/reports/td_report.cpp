@@ -1,9 +1,6 @@
 #include "reports/td_report.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
-#include <iterator>
 
 #include "core/context.h"
 #include "core/cp1252.h"
@@ -28,11 +25,6 @@ std::optional<std::string> readTemplate(const std::string& path) {
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (size > 0 && !in.read(bytes.data(), size)) return std::nullopt;
   return bytes;
-}
-
-bool fileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
 }
 
 void reportPath(ProgramContext& ctx, ReportsMsg message, const std::string& path) {
@@ -101,7 +93,7 @@ bool makeTdReport(ProgramContext& ctx, const Meet& meet, const std::string& temp
     return false;
   }
   // A written report holds hours of work: Enter keeps it.
-  if (fileExists(outputPath) && ctx.say(ReportsMsg::TdOverwrite, Buttons::OkCancel, Icon::Warning,
+  if (pathExists(outputPath) && ctx.say(ReportsMsg::TdOverwrite, Buttons::OkCancel, Icon::Warning,
                                         Answer::Cancel) != Answer::Ok) {
     return false;
   }
