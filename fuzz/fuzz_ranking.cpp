@@ -170,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (in.flag()) {
     const int e = in.below(events);
-    ChangeHalfpipeScale(ctx, meet, e, in.flag(), in.below(10), in.below(9));
+    ChangeHalfpipeScale(ctx, meet, e, in.flag(),
+                        static_cast<Discipline>(in.below(kDisciplineCount)), in.below(9));
   }
   return 0;
 }
