@@ -27,6 +27,6 @@ ensure_packages() {
 }
 
 # What building Velmora needs on Debian 12.
-VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config)
+VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev)
 # What the tests and benchmarks need on top.
-VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev unzip)

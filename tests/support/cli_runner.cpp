@@ -22,7 +22,9 @@ std::string slurp(const std::string& path) {
 
 }  // namespace
 
-CliRun runCli(const std::vector<std::string>& args) {
+CliRun runCli(const std::vector<std::string>& args) { return runProgram(VELMORA_CLI_PATH, args); }
+
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args) {
   char outName[] = "/tmp/velmora-cli-out-XXXXXX";
   char errName[] = "/tmp/velmora-cli-err-XXXXXX";
   const int outFd = ::mkstemp(outName);
@@ -30,7 +32,7 @@ CliRun runCli(const std::vector<std::string>& args) {
   CliRun run;
   if (outFd < 0 || errFd < 0) return run;
 
-  std::vector<std::string> argv_storage = {VELMORA_CLI_PATH};
+  std::vector<std::string> argv_storage = {program};
   argv_storage.insert(argv_storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : argv_storage) argv.push_back(arg.data());
@@ -41,7 +43,7 @@ CliRun runCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
   pid_t pid = 0;
-  if (posix_spawn(&pid, VELMORA_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

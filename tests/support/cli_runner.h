@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built velmora-cli with an argument list and collects what it prints.
+// Runs the built velmora-cli (or another program) with an argument list and
+// collects what it prints.
 
 #include <string>
 #include <vector>
@@ -13,5 +14,9 @@ struct CliRun {
 };
 
 CliRun runCli(const std::vector<std::string>& args);
+
+// Runs any program (looked up on the PATH when the name has no folder) with
+// an argument list, never through a shell.
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace velmora::testing
