@@ -27,4 +27,18 @@ bool setModificationTime(const std::string& path, std::time_t time);
 
 void writeFileBytes(const std::string& path, const std::string& bytes);
 
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past it fails as on a full disk, whoever runs the test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long savedCurrent_ = 0;
+  void (*savedHandler_)(int) = nullptr;
+};
+
 }  // namespace velmora::testing
