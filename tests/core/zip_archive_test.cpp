@@ -101,6 +101,7 @@ TEST(ZipArchive, DiscardingWritesNothing) {
     ASSERT_TRUE(archive.create(archivePath));
     ASSERT_TRUE(archive.addText("a.xml", "a", 0));
   }  // dropped while open
+  EXPECT_FALSE(std::filesystem::exists(archivePath));
   ZipArchive archive;
   ASSERT_TRUE(archive.create(archivePath));
   ASSERT_TRUE(archive.addText("a.xml", "a", 0));
