@@ -16,12 +16,11 @@ std::string archivePathFor(const std::string& meetPath) {
   return std::filesystem::path(meetPath).replace_extension("zip").string();
 }
 
-void reselectCurrentEvent(ProgramContext& ctx, Meet& meet) {
-  // A meet without events has no current event to check.
-  if (meet.eventCount > 0 && checkEvent(ctx, meet, meet.currentEvent, kUnitDocument, __LINE__)) {
-    selectEvent(meet, meet.currentEvent);
+void reselectEvent(ProgramContext& ctx, Meet& meet, int e, int r) {
+  if (meet.eventCount > 0 && checkEvent(ctx, meet, e, kUnitDocument, __LINE__)) {
+    selectEvent(meet, e);
   }
-  meet.selection.run = meet.currentRun;
+  meet.selection.run = r;
 }
 
 std::string DocumentManager::title() const {
@@ -55,7 +54,8 @@ bool DocumentManager::openDocument(const std::string& path) {
   opened->path = path;
   // Stray text skipped before the data: saving would change the file.
   opened->modified = read.markChanged;
-  reselectCurrentEvent(ctx_, opened->meet);
+  // The file's current event and run become the selection.
+  reselectEvent(ctx_, opened->meet, opened->meet.currentEvent, opened->meet.currentRun);
   document_ = std::move(opened);
   return true;
 }

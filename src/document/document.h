@@ -43,9 +43,10 @@ struct DocumentRunState : ContextPart {
 // extension "zip".
 std::string archivePathFor(const std::string& meetPath);
 
-// Makes the meet's current event the selected one again (checked, then
-// selected, which loads its bibs) and restores the current run.
-void reselectCurrentEvent(ProgramContext& ctx, Meet& meet);
+// Makes event e the selected one again (checked, then selected, which loads
+// its bibs) and run r the current run. A meet without events has no event to
+// select.
+void reselectEvent(ProgramContext& ctx, Meet& meet, int e, int r);
 
 class DocumentManager {
  public:

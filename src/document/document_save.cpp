@@ -50,7 +50,7 @@ bool DocumentManager::saveTo(const std::string& path) {
     archiveFileCopy(ctx_, path, archivePathFor(path));
   }
   const bool saved = saveMeetFile(ctx_, doc.meet, path);
-  reselectCurrentEvent(ctx_, doc.meet);
+  reselectEvent(ctx_, doc.meet, doc.meet.selection.event, doc.meet.selection.run);
   if (!saved) return false;
   doc.path = path;
   markModified(false);
@@ -105,7 +105,8 @@ bool DocumentManager::quickSave() {
   ctx_.setStatusText(ctx_.text(DocumentMsg::StatusAutosave));
   const bool saved = saveDocument();
   ctx_.setStatusText(ctx_.text(CoreMsg::StatusIdle));
-  reselectCurrentEvent(ctx_, document_->meet);
+  Meet& meet = document_->meet;
+  reselectEvent(ctx_, meet, meet.selection.event, meet.selection.run);
   return saved;
 }
 

@@ -296,7 +296,7 @@ TEST_F(DocumentLife, OnlyOneDocumentAtATime) {
   EXPECT_EQ(dialogs.openRequests[0].startPath, folder.path());
 }
 
-TEST_F(DocumentLife, OpeningRestoresTheCurrentEventAndRun) {
+TEST_F(DocumentLife, OpeningSelectsTheFilesCurrentEventAndRunAndSavingKeepsTheSelection) {
   Meet& meet = world.meet;
   addEvent(meet, kAerials);
   addEvent(meet, kMoguls);
@@ -314,6 +314,14 @@ TEST_F(DocumentLife, OpeningRestoresTheCurrentEventAndRun) {
   EXPECT_EQ(doc().meet.selection.run, 1);
   EXPECT_EQ(doc().meet.selection.ruleSet, kMoguls);
   EXPECT_EQ(doc().meet.selection.judgeCount, 5);
+
+  // Saving keeps what the user has selected since.
+  selectEvent(doc().meet, 0);
+  doc().meet.selection.run = 0;
+  ASSERT_TRUE(docs.quickSave());
+  EXPECT_EQ(doc().meet.selection.event, 0);
+  EXPECT_EQ(doc().meet.selection.run, 0);
+  EXPECT_EQ(doc().meet.selection.ruleSet, kAerials);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 
