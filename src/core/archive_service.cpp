@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/safe_file.h"
 #include "core/text_format.h"
 #include "core/zip_archive.h"
 
@@ -59,9 +60,7 @@ bool archiveFileCopy(ProgramContext& ctx, const std::string& filePath,
                      const std::string& archivePath) {
   ZipErrorLog log;
   ZipArchive archive;
-  std::error_code error;
-  const bool exists = fs::exists(archivePath, error);
-  if (!(exists ? archive.open(archivePath) : archive.create(archivePath))) {
+  if (!(pathExists(archivePath) ? archive.open(archivePath) : archive.create(archivePath))) {
     log.add(ctx, ZipStage::Start, archive.lastError());
   } else if (!archive.addFile(filePath)) {
     log.add(ctx, ZipStage::Add, archive.lastError());

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/safe_file.h"
 #include "core/text_format.h"
 #include "model/meet.h"
 
@@ -67,8 +67,7 @@ MonitorUpdate writeMonitorFiles(const ProgramContext& ctx, const Meet& meet,
     return MonitorUpdate::NotWanted;
   }
   const fs::path flagPath = homeFile(ctx, kMonitorFlagFile);
-  std::error_code error;
-  if (fs::exists(fs::symlink_status(flagPath, error))) return MonitorUpdate::FlagPending;
+  if (pathExists(flagPath.string())) return MonitorUpdate::FlagPending;
 
   int count = 0;
   const std::string names = monitorNamesText(meet, count);

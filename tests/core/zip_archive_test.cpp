@@ -66,7 +66,7 @@ TEST(ZipArchive, EntriesKeepTheirNamesTimesAndBytesAndUnzipAcceptsTheArchive) {
   EXPECT_EQ(entries[1].time, at(2020, 3, 4, 5, 6, 8));
   EXPECT_EQ(entries[1].bytes, meetBytes);
 
-  const auto unzip = runProgram("unzip", {"-t", archivePath});
+  const auto unzip = runProgram({"unzip", "-t", archivePath});
   EXPECT_EQ(unzip.exitCode, 0) << unzip.out << unzip.err;
   EXPECT_NE(unzip.out.find("No errors detected"), std::string::npos) << unzip.out;
 }

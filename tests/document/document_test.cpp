@@ -293,7 +293,7 @@ TEST_F(DocumentLife, OnlyOneDocumentAtATime) {
   EXPECT_TRUE(docs.openDocumentFromDialog());
   EXPECT_EQ(doc().path, other);
   ASSERT_EQ(dialogs.openRequests.size(), 1u);
-  EXPECT_EQ(dialogs.openRequests[0].startPath, folder.path());
+  EXPECT_EQ(dialogs.openRequests[0].startPath, folder.path().string());
 }
 
 TEST_F(DocumentLife, OpeningSelectsTheFilesCurrentEventAndRunAndSavingKeepsTheSelection) {

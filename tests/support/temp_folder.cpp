@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -11,9 +12,9 @@
 
 namespace velmora::testing {
 
-TempFolder::TempFolder() {
-  char pattern[] = "/tmp/velmora-test-XXXXXX";
-  if (::mkdtemp(pattern)) path_ = pattern;
+TempFolder::TempFolder(const std::string& name) {
+  std::string pattern = ::testing::TempDir() + "velmora-" + name + "-XXXXXX";
+  if (::mkdtemp(pattern.data())) path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
@@ -23,8 +24,6 @@ TempFolder::~TempFolder() {
   std::error_code error;
   std::filesystem::remove_all(path_, error);
 }
-
-std::string TempFolder::file(const std::string& name) const { return path_ + "/" + name; }
 
 bool setModificationTime(const std::string& path, std::time_t time) {
   const utimbuf times{time, time};

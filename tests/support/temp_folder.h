@@ -1,25 +1,26 @@
 #pragma once
-// A fresh folder under /tmp for tests that write files, removed with its
-// contents when the test ends.
+// A fresh folder for a test that writes files, removed with everything in it
+// when the test ends; and small file helpers for such tests.
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace velmora::testing {
 
 class TempFolder {
  public:
-  TempFolder();
+  // The name only helps to tell the folders apart; each folder is new.
+  explicit TempFolder(const std::string& name = "test");
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::string& path() const { return path_; }
-  // path() + "/" + name
-  std::string file(const std::string& name) const;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  std::string path_;
+  std::filesystem::path path_;
 };
 
 // Gives a file a modification time, to the second.

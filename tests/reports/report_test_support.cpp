@@ -1,0 +1,28 @@
+#include "report_test_support.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+namespace velmora::testing {
+
+std::string reportDataPath(const std::string& name) {
+  return std::string(VELMORA_REPORT_DATA_DIR) + "/" + name;
+}
+
+ReportText loadReport(const std::string& name) {
+  ReportText text;
+  text.emit(readFileBytes(reportDataPath(name)));
+  return text;
+}
+
+ReportText filledReport(int count, int width) {
+  ReportText text;
+  for (int i = 0; i < count; ++i)
+    text.appendLine(std::string(static_cast<std::size_t>(width), 'x'));
+  return text;
+}
+
+}  // namespace velmora::testing
