@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/archive_service.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/zip_archive.h"
 #include "document/meet_file.h"
 #include "generator/meet_generator.h"
 #include "model/meet.h"
@@ -188,6 +191,42 @@ void BM_SaveToFile(benchmark::State& state) {
   setBytes(state);
 }
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+
+// A save with AutoArchive on: the version on disk goes into the zip beside
+// it, which already holds state.range(0) earlier versions, then the meet is
+// written. Each round starts from the same archive and a new version time.
+void BM_SaveWithArchive(benchmark::State& state) {
+  BenchWorld& w = world();
+  const int versions = static_cast<int>(state.range(0));
+  const std::string archive = w.savePath + ".zip";
+  const std::string prepared = w.savePath + ".prepared.zip";
+  if (!saveMeetFile(w.ctx, w.opened, w.savePath)) std::abort();
+  if (versions > 0) {
+    ZipArchive zip;
+    const std::string bytes = writeMeet(w.ctx, w.opened);
+    if (!zip.create(prepared)) std::abort();
+    for (int i = 0; i < versions; ++i) {
+      if (!zip.addText("version " + std::to_string(i) + ".vlm", bytes, w.clock.now())) std::abort();
+    }
+    if (!zip.writeAndClose()) std::abort();
+  }
+  std::time_t version = makeLocalTime(2021, 1, 15, 8, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(archive);
+    if (versions > 0) std::filesystem::copy_file(prepared, archive);
+    version += 2;
+    const utimbuf times{version, version};
+    ::utime(w.savePath.c_str(), &times);
+    state.ResumeTiming();
+    if (!archiveFileCopy(w.ctx, w.savePath, archive)) std::abort();
+    if (!saveMeetFile(w.ctx, w.opened, w.savePath)) std::abort();
+  }
+  std::filesystem::remove(archive);
+  std::filesystem::remove(prepared);
+  setBytes(state);
+}
+BENCHMARK(BM_SaveWithArchive)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The first entrant with a scored first run in event e.
 int scoredEntrant(const Meet& meet, int e) {

@@ -27,7 +27,9 @@ ensure_packages() {
 }
 
 # What building Velmora needs on Debian 12.
-VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config)
+VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev)
 # What the tests and benchmarks need on top. Chromium and LibreOffice open the
-# HTML and RTF files the program writes, as the people who receive them do.
-VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui)
+# HTML and RTF files the program writes, as the people who receive them do;
+# unzip checks the zip archives.
+VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui
+  unzip)

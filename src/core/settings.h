@@ -2,9 +2,17 @@
 // Per-user settings that the core reads. The desktop program loads and stores
 // them; the core only uses the values.
 
+#include <string>
+
 namespace velmora {
 
 struct Settings {
+  // Folder of the program's own files ("HomeDir"); the desktop program fills
+  // it with the program's folder when the stored value is empty.
+  std::string homeDir;
+  // Folder of the meet files, the working directory ("DataDir"); HomeDir
+  // when the stored value is empty.
+  std::string dataDir;
   // Chooses the code of the next new meet (CAN instead of DIV); switched by
   // confirming the meet options of a Canadian meet.
   bool canadianMeet = false;

@@ -12,18 +12,6 @@ std::string reportDataPath(const std::string& name) {
   return std::string(VELMORA_REPORT_DATA_DIR) + "/" + name;
 }
 
-TempFolder::TempFolder(const std::string& name)
-    : path_(std::filesystem::path(::testing::TempDir()) /
-            ("velmora-" + name + "-" + std::to_string(::getpid()))) {
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 ReportText loadReport(const std::string& name) {
   ReportText text;
   text.emit(readFileBytes(reportDataPath(name)));

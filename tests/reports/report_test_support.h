@@ -8,6 +8,7 @@
 
 #include "reports/font_metrics.h"
 #include "reports/report_text.h"
+#include "support/temp_folder.h"
 
 namespace velmora::testing {
 
@@ -24,21 +25,6 @@ class FixedMetrics : public FontMetrics {
 };
 
 std::string reportDataPath(const std::string& name);
-
-// An empty folder of its own for a test, removed with everything in it.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name);
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The lines of a data file (Windows-1252, LF) as a report text.
 ReportText loadReport(const std::string& name);
