@@ -241,33 +241,30 @@ class Writer {
     // there is an order to write, up to the last run that has one.
     int lastOrder = -1;
     bool anyOrder = false;
-    for (int r = 0; r < n; ++r) {
-      const RunScore* run = en.runs.find(e, r);
+    en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
       const int value = run ? run->runOrder : 0;
       if (value != 0) lastOrder = r;
       anyOrder |= value > 0;
-    }
+    });
     if (anyOrder) {
       std::string& order = line_;
       order.clear();
-      for (int r = 0; r <= lastOrder; ++r) {
+      en.runs.forEachRun(e, lastOrder + 1, [&](int r, const RunScore* run) {
         if (r > 0) order += ' ';
-        const RunScore* run = en.runs.find(e, r);
         appendInt(order, run ? run->runOrder : 0);
-      }
+      });
       putKeyed("Order/", code, order);
     }
 
     if (ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout) {
       std::string courses;
       std::size_t courseKeep = 0;
-      for (int r = 0; r < n; ++r) {
-        const RunScore* run = en.runs.find(e, r);
+      en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
         const int course = run ? run->course : kCourseNone;
         if (r > 0) courses += ' ';
         courses += course == kCourseRed ? "R" : course == kCourseBlue ? "L" : "?";
         if (course != kCourseNone) courseKeep = courses.size();
-      }
+      });
       if (courseKeep > 0) put("Course/" + code, courses.substr(0, courseKeep));
     }
     if (en.alternate[e] > 0) put("Alt/" + code, std::to_string(en.alternate[e]));
@@ -284,15 +281,14 @@ class Writer {
     // The run lines carry the bib of the event being written.
     const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
     const int n = std::min(runsAllowed_[e], en.lastRun[e] + 1);
-    for (int r = 0; r < n; ++r) {
-      const RunScore* run = en.runs.find(e, r);
-      if (!run) continue;
+    en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
+      if (!run) return;
       formatScoreLine(line_, ev, bib, *run);
-      if (line_.empty()) continue;
+      if (line_.empty()) return;
       key_.assign(ev.code);
       appendInt(key_, r + 1);
       put(key_, line_);
-    }
+    });
   }
 
   void writeEntrant(const Entrant& en) {

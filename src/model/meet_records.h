@@ -122,6 +122,15 @@ class ScoreGrid {
   // is outside the grid.
   const RunScore* find(int e, int r) const { return contains(e, r) ? slots_[e][r].get() : nullptr; }
   RunScore* find(int e, int r) { return contains(e, r) ? slots_[e][r].get() : nullptr; }
+  // Calls visit(r, record) for runs 0..count-1 of event e, the record null
+  // where none was created; runs and events outside the grid are not visited.
+  template <typename Visit>
+  void forEachRun(int e, int count, Visit&& visit) const {
+    if (e < 0 || e >= kMaxEvents) return;
+    const auto& runs = slots_[static_cast<std::size_t>(e)];
+    const int n = count < kRunSlots ? count : kRunSlots;
+    for (int r = 0; r < n; ++r) visit(r, static_cast<const RunScore*>(runs[r].get()));
+  }
   // The record of a slot inside the grid, created when missing.
   RunScore& create(int e, int r);
   // A fresh record that belongs to no slot, for an access outside the grid:

@@ -1,14 +1,6 @@
 #include "model/run_status.h"
 
-#include <cmath>
-
 namespace velmora {
-
-std::optional<RunStatus> statusCarriedBy(double value) {
-  // Also false for NaN.
-  if (!(value <= -0.5 && value > -4.5)) return std::nullopt;
-  return static_cast<RunStatus>(std::lround(value));
-}
 
 std::string_view statusText(RunStatus status) {
   switch (status) {

@@ -21,8 +21,14 @@ constexpr double statusScore(RunStatus status) { return static_cast<int>(status)
 
 // The status a score value carries: the nearest status for a value from
 // -4.5 (exclusive) to -0.5, so a status may hold a small fraction (a carried
-// qualifier result). Nothing for other values, NaN included.
-std::optional<RunStatus> statusCarriedBy(double value);
+// qualifier result). Nothing for other values, NaN included. Every comparison
+// of the rankings asks, so it is answered in place.
+inline std::optional<RunStatus> statusCarriedBy(double value) {
+  if (!(value <= -0.5 && value > -4.5)) return std::nullopt;
+  // Nearest, halves away from zero: truncating value - 0.5 rounds a negative
+  // value as lround does.
+  return static_cast<RunStatus>(static_cast<int>(value - 0.5));
+}
 
 // The three-letter text, language-independent, that the meet file writes in
 // brackets: "OKK", "DNS", "DNF", "DSQ", "NOS".
