@@ -96,7 +96,7 @@ bool runValuePresent(RuleSet kind, const RunScore& run) {
     case RuleSet::AcroSki:
     case RuleSet::BigAir:
     case RuleSet::Halfpipe:
-    case RuleSet::Features: return false;  // their run value is never written
+    case RuleSet::Features: return false;  // their run value alone is no reason to write a line
   }
   return false;
 }
