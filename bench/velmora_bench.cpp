@@ -232,7 +232,7 @@ BENCHMARK(BM_SaveWithArchive)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 int scoredEntrant(const Meet& meet, int e) {
   for (int i = 0; i < meet.entrantCount(); ++i) {
     const RunScore* run = findRunScore(meet.entrant(i), e, 0);
-    if (meet.entrant(i).entered[e] && run && run->status == kStatusOk) return i;
+    if (meet.entrant(i).entered[e] && run && run->status == RunStatus::Ok) return i;
   }
   std::abort();
 }
@@ -241,8 +241,8 @@ SortRequest rankingOf(int e) {
   SortRequest request;
   request.event = e;
   request.run = 0;
-  request.primary = kKeySex;
-  request.secondary = kKeyEventResult;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::EventResult;
   request.assignPlaces = true;
   return request;
 }

@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Meet meet;
   resetMeet(meet, ctx.settings);
   setMeetCode(meet, data[0] % kMeetCodeCount);
-  const int e = addEvent(meet, data[1] % kRuleSetCount);
+  const int e = addEvent(meet, static_cast<RuleSet>(data[1] % kRuleSetCount));
   Event& event = meet.events[static_cast<std::size_t>(e)];
   event.judgeCount = data[2] % kMaxJudges + 1;
   event.splitJudges = (data[2] & 0x80) != 0;
-  event.discipline = (data[2] >> 3) % kDisciplineCount;
+  event.discipline = static_cast<Discipline>((data[2] >> 3) % kDisciplineCount);
   event.hasDeductions = (data[1] & 0x80) != 0;
   const int slot = data[3] % event.judgeCount;
   ctx.hints.decimalPointNotNeeded = (data[3] & 0x80) != 0;

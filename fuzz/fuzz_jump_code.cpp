@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t flags = data[0];
   Meet meet;
   Event event;
-  event.ruleSet = (flags & 1) ? kMoguls : ((flags & 2) ? kDuals : kAerials);
-  event.discipline = data[2] % kDisciplineCount;
+  event.ruleSet = (flags & 1) ? RuleSet::Moguls : ((flags & 2) ? RuleSet::Duals : RuleSet::Aerials);
+  event.discipline = static_cast<Discipline>(data[2] % kDisciplineCount);
   meet.meetCode = data[1] % kMeetCodeCount;
-  meet.meetTypeChar = meetCodeInfo(meet.meetCode).typeChar;
+  meet.meetType = meetCodeInfo(meet.meetCode).type;
   const JumpModes modes = jumpModesFor(meet, event);
   const char sex = (flags & 4) ? 'F' : 'M';
   ctx.language = (flags & 8) ? Language::French : Language::English;
@@ -50,10 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string canonical = CanonicalJumpCode(code, modes, sex);
   // The canonical form is a fixed point: canonicalizing it again changes nothing.
   if (CanonicalJumpCode(canonical, modes, sex) != canonical) __builtin_trap();
-  if (SameJump(code, canonical, meet.meetTypeChar) !=
-      SameJump(canonical, code, meet.meetTypeChar)) {
+  if (SameJump(code, canonical, meet.meetType) != SameJump(canonical, code, meet.meetType)) {
     __builtin_trap();
   }
-  if (meet.meetTypeChar == 'R' && SameJump(code, code, 'R')) __builtin_trap();
+  if (meet.meetType == MeetType::Rocky && SameJump(code, code, MeetType::Rocky)) __builtin_trap();
   return 0;
 }

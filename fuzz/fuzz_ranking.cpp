@@ -72,18 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int events = 1 + in.below(4);
   for (int i = 0; i < events; ++i) {
-    const int e = addEvent(meet, in.below(7));
+    const int e = addEvent(meet, static_cast<RuleSet>(in.below(kRuleSetCount)));
     Event& event = meet.events[e];
-    event.discipline = in.below(10);
+    event.discipline = static_cast<Discipline>(in.below(kDisciplineCount));
     event.judgeCount = in.below(9);
     event.splitJudges = in.flag();
     event.featureCount = in.below(7);
-    event.elimMode = in.below(5);
+    event.elimMode = elimModeFromNumber(in.below(5));
     event.qualifierEvent = in.below(events + 2) - 1;
     event.paceTimeMale = in.value();
     event.paceTimeFemale = in.value();
   }
-  meet.preparingResultsExport = in.flag();
+  const ResultsFor resultsFor = in.flag() ? ResultsFor::ResultsExport : ResultsFor::Standings;
 
   const int entrants = in.below(14);
   static constexpr char kSexes[] = "MF?";
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int j = 0; j < kMaxJudges; ++j) {
       if (in.flag()) run.typedTextNormal[j] = in.formula();
     }
-    run.status = -in.below(5);
+    run.status = static_cast<RunStatus>(-in.below(5));
     run.runValue = in.value();
     run.jumpCode = in.formula();
     for (int& v : run.airStats1) v = in.below(1200) - 10;
@@ -125,15 +125,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   RecomputeAll(ctx, meet);
+  if (resultsFor == ResultsFor::ResultsExport) {
+    for (int e = 0; e < events; ++e) RecomputeEvent(ctx, meet, e, resultsFor);
+  }
   const int rankings = 1 + in.below(4);
   for (int k = 0; k < rankings; ++k) {
     SortRequest request;
     request.event = in.below(events + 1);
     request.run = in.below(kRunSlots + 1);
-    request.primary = in.below(14) - 1;
-    request.secondary = in.below(14) - 1;
+    request.primary = static_cast<SortKey>(in.below(14) - 1);
+    request.secondary = static_cast<SortKey>(in.below(14) - 1);
     request.assignPlaces = in.flag();
     request.fisOnly = in.flag();
+    request.resultsFor = resultsFor;
     const std::vector<int> order = SortEntrants(ctx, meet, request);
     if (!order.empty()) {
       if (static_cast<int>(order.size()) != meet.entrantCount()) fail("order size");
@@ -166,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (in.flag()) {
     const int e = in.below(events);
-    ChangeHalfpipeScale(ctx, meet, e, in.flag(), in.below(10), in.below(9));
+    ChangeHalfpipeScale(ctx, meet, e, in.flag(),
+                        static_cast<Discipline>(in.below(kDisciplineCount)), in.below(9));
   }
   return 0;
 }

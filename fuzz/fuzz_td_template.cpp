@@ -23,7 +23,7 @@ void require(bool condition) {
 Meet makeMeet() {
   Meet meet;
   resetMeet(meet, Settings{});
-  for (const int rule : {kAerials, kMoguls, kHalfpipe}) {
+  for (const RuleSet rule : {RuleSet::Aerials, RuleSet::Moguls, RuleSet::Halfpipe}) {
     Event& event = meet.events[addEvent(meet, rule)];
     event.dates = {2, 29, 2024};
     for (int k = 0; k < kCourseTexts; ++k) event.homologation[k] = std::to_string(k * 10);

@@ -2,6 +2,7 @@
 // screens compute it.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/cli_session.h"
@@ -30,18 +31,20 @@ int runDd(const Args& args) {
   const int meetCode = findMeetCode(upper1252(meetText));
   if (meetCode < 0) return fail("unknown meet code '" + meetText + "'");
   const bool mogul = mode == "mogul";
-  int discipline = mogul ? kDiscMoguls : kDiscAerials;
+  Discipline discipline = mogul ? Discipline::Moguls : Discipline::Aerials;
   if (disciplineText) {
-    discipline =
-        disciplineText->size() == 1 ? disciplineFromLetter(toUpper1252((*disciplineText)[0])) : -1;
-    if (discipline < 0) return fail("--discipline takes one of the letters ATKMDHSBOX");
+    const std::optional<Discipline> given =
+        disciplineText->size() == 1 ? disciplineFromLetter(toUpper1252((*disciplineText)[0]))
+                                    : std::nullopt;
+    if (!given) return fail("--discipline takes one of the letters ATKMDHSBOX");
+    discipline = *given;
   }
   const std::string codes = utf8ToCp1252(options.rest()[0]);
   const char sex = sexText[0];
 
   CliSession session;
   setMeetCode(session.meet, meetCode);
-  const int e = addEvent(session.meet, mogul ? kMoguls : kAerials);
+  const int e = addEvent(session.meet, mogul ? RuleSet::Moguls : RuleSet::Aerials);
   Event& event = session.meet.events[static_cast<std::size_t>(e)];
   event.discipline = discipline;
   const JumpModes modes = jumpModesFor(session.meet, event);

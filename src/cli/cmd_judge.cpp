@@ -24,11 +24,11 @@ constexpr std::string_view kUsage =
 
 struct JudgeOptions {
   std::string entry;  // UTF-8, as typed on the command line
-  int ruleSet = -1;
+  std::optional<RuleSet> ruleSet;
   int judges = 3;
   bool split = false;
   int slot = 1;
-  int discipline = -1;  // -1: the rule set's usual discipline
+  std::optional<Discipline> discipline;  // none: the rule set's usual discipline
   int meetCode = kCodeDIV;
 };
 
@@ -40,20 +40,23 @@ std::optional<int> parseCount(std::string_view text) {
   return value;
 }
 
-int letterIndex(const std::string& text, int (*fromLetter)(char)) {
-  return text.size() == 1 ? fromLetter(toUpper1252(text[0])) : -1;
+template <typename Value>
+std::optional<Value> fromOneLetter(const std::string& text,
+                                   std::optional<Value> (*fromLetter)(char)) {
+  if (text.size() != 1) return std::nullopt;
+  return fromLetter(toUpper1252(text[0]));
 }
 
 // Reads the options; returns the reason when they are not usable.
 std::optional<std::string> parseOptions(const Args& args, JudgeOptions& options) {
   OptionList list(args);
   if (const auto rule = list.take("--rule")) {
-    options.ruleSet = letterIndex(*rule, ruleSetFromLetter);
-    if (options.ruleSet < 0) return "--rule takes one letter of ASMDTHB";
+    options.ruleSet = fromOneLetter(*rule, ruleSetFromLetter);
+    if (!options.ruleSet) return "--rule takes one letter of ASMDTHB";
   }
   if (const auto discipline = list.take("--discipline")) {
-    options.discipline = letterIndex(*discipline, disciplineFromLetter);
-    if (options.discipline < 0) return "--discipline takes one letter of ATKMDHSBOX";
+    options.discipline = fromOneLetter(*discipline, disciplineFromLetter);
+    if (!options.discipline) return "--discipline takes one letter of ATKMDHSBOX";
   }
   if (const auto code = list.take("--meet")) {
     options.meetCode = findMeetCode(upper1252(*code));
@@ -71,7 +74,7 @@ std::optional<std::string> parseOptions(const Args& args, JudgeOptions& options)
   options.split = list.takeFlag("--split");
   if (const auto unknown = list.unknownOption()) return "unknown option " + *unknown;
   if (list.rest().size() != 1) return "one entry is needed";
-  if (options.ruleSet < 0) return "--rule is required";
+  if (!options.ruleSet) return "--rule is required";
   if (options.slot > options.judges) return "--slot is beyond the judges of the panel";
   options.entry = list.rest()[0];
   return std::nullopt;
@@ -90,9 +93,9 @@ int runJudge(const Args& args) {
   CliSession session;
   Meet& meet = session.meet;
   setMeetCode(meet, options.meetCode);
-  const int e = addEvent(meet, options.ruleSet);
+  const int e = addEvent(meet, *options.ruleSet);
   Event& event = meet.events[static_cast<std::size_t>(e)];
-  if (options.discipline >= 0) event.discipline = options.discipline;
+  if (options.discipline) event.discipline = *options.discipline;
   event.judgeCount = options.judges;
   event.splitJudges = options.split;
   selectEvent(meet, e);

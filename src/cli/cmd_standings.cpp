@@ -47,8 +47,8 @@ int runStandings(const Args& args) {
   SortRequest request;
   request.event = e;
   request.run = run < 0 ? 0 : run;
-  request.primary = kKeySex;
-  request.secondary = run < 0 ? kKeyEventResult : kKeyRunPoints;
+  request.primary = SortKey::Sex;
+  request.secondary = run < 0 ? SortKey::EventResult : SortKey::RunPoints;
   request.assignPlaces = true;
   for (int index : SortEntrants(session.ctx, meet, request)) {
     const Entrant& entrant = meet.entrant(index);

@@ -16,8 +16,6 @@ struct Settings {
   // Chooses the code of the next new meet (CAN instead of DIV); switched by
   // confirming the meet options of a Canadian meet.
   bool canadianMeet = false;
-  // Every save first archives the previous version of the meet file.
-  bool autoArchive = true;
 };
 
 // Hints shown at most once per program run.

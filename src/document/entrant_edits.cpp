@@ -38,7 +38,7 @@ void storeEntrantForm(ProgramContext& ctx, Meet& meet, const EntrantForm& form, 
   entrant.nation = form.nation.empty() ? "USA" : upper1252(form.nation);
   entrant.location = form.location;
   // International meets list skiers by nation when no club is given.
-  if (meet.meetTypeChar == 'N' && (entrant.location.empty() || entrant.location == "?")) {
+  if (meet.meetType == MeetType::Fis && (entrant.location.empty() || entrant.location == "?")) {
     entrant.location = entrant.nation;
   }
   addLocation(meet, entrant.location);

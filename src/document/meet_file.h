@@ -14,6 +14,18 @@ namespace velmora {
 
 class ProgramContext;
 
+// While merging: the other file's event codes in its slot order, and for each
+// the event of the open meet that receives it (-1: not read). Made for one
+// read and gone with it.
+struct MergeMap {
+  std::vector<std::string> incomingCodes;
+  std::array<int, kMaxEvents> receiving{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // The event receiving an incoming code (case-insensitive); -1 when the code
+  // is not one of the other file's or its event is not read.
+  int eventFor(std::string_view code) const;
+};
+
 // Which parts of a file a read applies: all of them for an ordinary open,
 // fewer for merge and import.
 struct LoadOptions {
@@ -24,9 +36,16 @@ struct LoadOptions {
   bool takeBibs = true;           // bibs of Name lines (and BibEv lines while merging)
   bool takeRegistrations = true;  // event registrations of Name lines
 
-  // Merging only: asked when the other file's event list is reached; fills the
-  // meet's merge map from the incoming codes and returns false to cancel.
-  std::function<bool(Meet& meet, const std::vector<std::string>& incomingCodes)> mapIncomingEvents;
+  // The file is merged into the open meet instead of read into a reset one:
+  // its events reach the meet through the merge map, a Name line of a skier
+  // the meet already has updates that skier, and the file's current event and
+  // run and its bib regime leave the meet's alone.
+  bool merging = false;
+  // Merging only: asked when the other file's event list is reached, with
+  // the incoming codes set and every receiving event -1; fills the receiving
+  // events (adding events to the meet as it chooses) and returns false to
+  // cancel the read.
+  std::function<bool(Meet& meet, MergeMap& map)> mapIncomingEvents;
 };
 
 enum class ReadEnd {
@@ -44,7 +63,7 @@ struct ReadResult {
 };
 
 // Reads a meet file held in memory into the meet, which is freshly reset or,
-// while merging, the open meet. Every problem is reported through the context
+// when the options merge, the open meet. Every problem is reported through the context
 // and can be skipped; every event is recalculated at the end.
 ReadResult readMeet(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                     const LoadOptions& options = {});

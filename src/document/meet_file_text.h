@@ -11,10 +11,6 @@
 
 namespace velmora {
 
-// The file version this program writes; also assumed for a file without a
-// Version key.
-inline constexpr int kCurrentFileVersion = 12102;
-
 // Physical lines hold at most this many bytes; longer ones are read in pieces.
 inline constexpr std::size_t kPhysicalLineBytes = 254;
 // The writer continues a line after this many characters with a backslash.

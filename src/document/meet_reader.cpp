@@ -2,6 +2,7 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/context.h"
@@ -31,6 +32,18 @@ bool allDigits(std::string_view text) {
 MeetReader::MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                        const LoadOptions& options)
     : ctx_(ctx), meet_(meet), options_(options), lines_(bytes) {}
+
+int MergeMap::eventFor(std::string_view code) const {
+  const std::string wanted = upper1252(code);
+  for (std::size_t i = 0; i < incomingCodes.size() && i < receiving.size(); ++i) {
+    if (upper1252(incomingCodes[i]) == wanted) return receiving[i];
+  }
+  return -1;
+}
+
+int MeetReader::eventByCode(std::string_view code) const {
+  return merging() ? merge_.eventFor(code) : findEventByCode(meet_, code);
+}
 
 bool MeetReader::nextLine(std::string& line) {
   const bool got = lines_.next(line);
@@ -93,15 +106,16 @@ Flow MeetReader::dispatch(std::string& line) {
   if (lower == "[entrant]") return readEntrants(line);
   if (lower.size() > 6 && lower.compare(0, 6, "[event") == 0) {
     const std::string code = line.substr(6, line.size() - 7);
-    int e = findEventByCode(meet_, code);
-    if (e < 0 && !meet_.merging) {
+    int e = eventByCode(code);
+    if (e < 0 && !merging()) {
       if (meet_.eventCount >= kMaxEvents) {
         ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
         return Flow::StopAtOnce;
       }
-      const int ruleSet = code.empty() ? -1 : ruleSetFromLetter(code[0]);
-      if (ruleSet < 0) return illegalSection(line);
-      e = addEvent(meet_, ruleSet);
+      const std::optional<RuleSet> ruleSet =
+          code.empty() ? std::nullopt : ruleSetFromLetter(code[0]);
+      if (!ruleSet) return illegalSection(line);
+      e = addEvent(meet_, *ruleSet);
     }
     return readEvent(e, line);
   }
@@ -134,7 +148,7 @@ Flow MeetReader::readParam(std::string& line) {
 }
 
 void MeetReader::afterParam() {
-  if (!meet_.merging) return;
+  if (!merging()) return;
   if (meet_.bibsByEvent && !result_.fileBibsByEvent) {
     ctx_.say(DocumentMsg::FileMergeBibsLostOpen, Buttons::Ok, Icon::Information);
   } else if (!meet_.bibsByEvent && result_.fileBibsByEvent) {
@@ -145,10 +159,9 @@ void MeetReader::afterParam() {
 Flow MeetReader::readVersion(std::string_view value) {
   bool valid = value.size() > 3 && allDigits(value) && value.size() <= 9;
   long long n = valid ? std::stoll(std::string(value)) : 0;
-  if (n > 190000) n -= 190000;
+  if (n > kWrittenVersionOffset) n -= kWrittenVersionOffset;
   const long long year = n / 100;
-  // Files before the 2014 release hold older notations that are not converted.
-  if (!valid || year < 90 || year > 2021 || n < kOldestReadableVersion) {
+  if (!valid || year < kEarliestFileYear || year > kLatestFileYear || n < kOldestReadableVersion) {
     ctx_.say(DocumentMsg::FileIllegalVersion);
     return stop();
   }
@@ -163,20 +176,16 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   const std::string_view value = kl.value;
   if (key == "version") return readVersion(value);
   if (key == "eventname") {
-    if (meet_.merging && (options_.takeEventDetails || options_.takeRegistrations)) {
-      meet_.mergeIncomingCodes.clear();
-      for (auto item : splitList(value)) meet_.mergeIncomingCodes.emplace_back(item);
-      meet_.mergeMap.fill(-1);
-      if (options_.mapIncomingEvents &&
-          !options_.mapIncomingEvents(meet_, meet_.mergeIncomingCodes)) {
-        return stop();
-      }
+    if (merging() && (options_.takeEventDetails || options_.takeRegistrations)) {
+      merge_ = MergeMap{};
+      for (auto item : splitList(value)) merge_.incomingCodes.emplace_back(item);
+      if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) return stop();
     }
     return Flow::Next;
   }
   if (key == "bibevent") {
     result_.fileBibsByEvent = parseInt(value) != 0;
-    if (!meet_.merging && options_.takeParameters) meet_.bibsByEvent = result_.fileBibsByEvent;
+    if (!merging() && options_.takeParameters) meet_.bibsByEvent = result_.fileBibsByEvent;
     return Flow::Next;
   }
   if (!options_.takeParameters) return Flow::Next;
@@ -190,13 +199,13 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
     return Flow::Next;
   }
   if (key == "meettype") {
-    const char letter = value.empty() ? 'A' : value[0];
-    const std::size_t found = kMeetTypeLetters.find(letter);
-    setMeetCode(meet_, found == std::string_view::npos ? 0 : static_cast<int>(found));
+    const std::optional<MeetType> type =
+        meetTypeFromLetter(value.empty() ? meetTypeLetter(MeetType::Ussa) : value[0]);
+    setMeetCode(meet_, type ? firstMeetCodeOf(*type) : kCodeDIV);
   } else if (key == "meetcode") {
     setMeetCode(meet_, std::max(0, findMeetCode(upper1252(value))));
   } else if (key == "event" || key == "run") {
-    if (!meet_.merging) (key == "event" ? meet_.currentEvent : meet_.currentRun) = parseInt(value);
+    if (!merging()) (key == "event" ? meet_.currentEvent : meet_.currentRun) = parseInt(value);
   } else if (key == "title") {
     meet_.title = value;
   } else if (key == "location") {
@@ -269,13 +278,13 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
 
   if (key == "userevent") {
     ev.userEvent = value;
-    ev.userEventCopy = value;
-    ev.discipline = value.empty() ? 0 : std::max(0, disciplineFromLetter(value[0]));
+    ev.discipline = value.empty() ? Discipline::Aerials
+                                  : disciplineFromLetter(value[0]).value_or(Discipline::Aerials);
   } else if (key == "judge") {
     // A panel outside 1..7 would index past the judge slots.
     ev.judgeCount = std::clamp(parseInt(value), 1, kMaxJudges);
   } else if (key == "elim") {
-    ev.elimMode = std::clamp(parseInt(value), 0, 3);
+    ev.elimMode = elimModeFromNumber(parseInt(value));
   } else if (key == "splitev") {
     ev.splitJudges = parseInt(value) != 0;
   } else if (key == "dualhundred") {
@@ -300,12 +309,12 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     ev.featureCount = std::clamp(parseInt(value), 1, kMaxFeatures);
   } else if (key == "qualevent") {
     int q = std::max(-1, parseInt(value));
-    if (meet_.merging && q >= 0) q = q < kMaxEvents ? meet_.mergeMap[q] : -1;
+    if (merging() && q >= 0) q = q < kMaxEvents ? merge_.receiving[q] : -1;
     ev.qualifierEvent = q < kMaxEvents ? q : -1;
   } else if (key == "runoff" || key == "runofff" || key == "runoffm") {
     int v = parseInt(value);
     if (v == 1) v = 8;
-    if (v == 0 && version_ < 12005) v = 4;
+    if (v == 0 && version_ < kVersionRunoffZeroKept) v = 4;
     if (key != "runoffm") ev.runoffFemale = v;
     if (key != "runofff") ev.runoffMale = v;
   } else if (key == "eventrand") {
@@ -359,9 +368,9 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   } else if (key == "heatsm") {
     ev.heatsMale = parseInt(value);
   } else if (key == "subevent") {
-    if (value == "TT") ev.discipline = kDiscTableTop;
-    if (value == "HP") ev.discipline = kDiscHalfPipe;
-    if (value == "BA") ev.discipline = kDiscSlopestyle;
+    if (value == "TT") ev.discipline = Discipline::TableTop;
+    if (value == "HP") ev.discipline = Discipline::HalfPipe;
+    if (value == "BA") ev.discipline = Discipline::Slopestyle;
   } else if (key == "inverted" || key == "draw") {
     // Kept by older releases; nothing to do.
   } else {
@@ -378,7 +387,7 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   }
   // The second text is the course length, from which mogul pace times follow.
   // An event without a length keeps its pace times quietly.
-  if (ev.ruleSet == kMoguls && !ev.homologation[1].empty()) {
+  if (ev.ruleSet == RuleSet::Moguls && !ev.homologation[1].empty()) {
     selectEvent(meet_, e);
     PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
@@ -404,7 +413,7 @@ void MeetReader::finish() {
   recomputeEventCodes(meet_);
   for (int e = 0; e < meet_.eventCount; ++e) {
     Event& ev = meet_.events[e];
-    if (ev.ruleSet == kMoguls) ev.splitJudges = true;
+    if (ev.ruleSet == RuleSet::Moguls) ev.splitJudges = true;
     // A qualifier must be another event of this meet.
     if (ev.qualifierEvent >= meet_.eventCount || ev.qualifierEvent == e) ev.qualifierEvent = -1;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "document/file_versions.h"
 #include "document/meet_file.h"
 #include "document/meet_file_text.h"
 #include "model/meet_records.h"
@@ -12,11 +13,6 @@
 namespace velmora {
 
 class ProgramContext;
-
-// Files older than this hold notations the reader does not convert.
-inline constexpr int kOldestReadableVersion = 11407;
-// Event codes in Name lines carry a '1' after one-letter codes from this version on.
-inline constexpr int kVersionPaddedEventCodes = 11719;
 
 // What a section reader tells the dispatcher.
 enum class Flow {
@@ -55,6 +51,11 @@ class MeetReader {
   ReadResult run();
 
  private:
+  bool merging() const { return options_.merging; }
+  // The event of the meet that a code of the file names: while merging, the
+  // one the merge map gives it.
+  int eventByCode(std::string_view code) const;
+
   Flow readAll();
   Flow dispatch(std::string& line);
   Flow illegalSection(std::string& line);
@@ -88,6 +89,7 @@ class MeetReader {
   const LoadOptions& options_;
   MeetLineReader lines_;
   ReadResult result_;
+  MergeMap merge_;
   int version_ = kCurrentFileVersion;
   bool stoppedEarly_ = false;
   long long progressStep_ = -1;

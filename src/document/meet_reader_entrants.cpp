@@ -123,7 +123,7 @@ Flow MeetReader::readEntrants(std::string& line) {
 }
 
 void MeetReader::illegalCode(const std::string& line) {
-  if (meet_.merging) return;
+  if (merging()) return;
   ctx_.say(ctx_.text(DocumentMsg::FileIllegalCode) + keyAsWritten(line));
 }
 
@@ -132,7 +132,7 @@ Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
   if (kl.key == "n") return Flow::Next;
   if (kl.key.find('/') != std::string::npos) return attributeLine(line, kl);
 
-  const int e = kl.index >= 1 ? findEventByCode(meet_, kl.key) : -1;
+  const int e = kl.index >= 1 ? eventByCode(kl.key) : -1;
   if (e < 0) {
     illegalCode(line);
     return Flow::Next;
@@ -155,7 +155,7 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     illegalCode(line);
     return Flow::Next;
   }
-  const int e = findEventByCode(meet_, code);
+  const int e = eventByCode(code);
   if (e < 0) {
     illegalCode(line);
     return Flow::Next;
@@ -196,7 +196,7 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     const auto words = splitTokens(value);
     entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);
   } else if (attribute == "bibev/") {
-    if (meet_.merging && !(options_.takeBibs && meet_.bibsByEvent)) return Flow::Next;
+    if (merging() && !(options_.takeBibs && meet_.bibsByEvent)) return Flow::Next;
     entrant.eventBib[e] = parseInt(value);
     meet_.bibsByEvent = true;
     entrant.bib = entrant.eventBib[e];
@@ -278,10 +278,9 @@ Flow MeetReader::nameLine(std::string_view value) {
   }
   f.id = id;
 
-  const DuplicateFind dup =
-      meet_.merging ? findDuplicate(meet_, f) : findDuplicate(meet_, keys_, f);
+  const DuplicateFind dup = merging() ? findDuplicate(meet_, f) : findDuplicate(meet_, keys_, f);
   int target = -1;
-  if (dup.index >= 0 && meet_.merging) {
+  if (dup.index >= 0 && merging()) {
     target = dup.index;
   } else if (dup.index >= 0) {
     const Entrant& other = meet_.entrant(dup.index);
@@ -298,10 +297,9 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (options_.takeBibs && f.bib >= 1) {
     const int holder = findEntrantByBib(meet_, f.bib, sex, target);
     if (holder >= 0) {
-      if (!meet_.merging &&
-          ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateBib), f.bib,
-                                 meet_.entrant(holder).name.c_str(), f.name.c_str()),
-                   Buttons::OkCancel) != Answer::Ok) {
+      if (!merging() && ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateBib), f.bib,
+                                               meet_.entrant(holder).name.c_str(), f.name.c_str()),
+                                 Buttons::OkCancel) != Answer::Ok) {
         return Flow::Next;
       }
       // The next free number; the one after nextBib may itself be taken.
@@ -328,7 +326,7 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (!f.fis.empty()) entrant.fisCode = f.fis;
   entrant.nameKey = phoneticKey(entrant.name);
   if (!classifyAge(ctx_, meet_, entrant)) entrant.group = std::string(1, entrant.sex);
-  if (options_.takeBibs && (f.bib != 0 || !meet_.merging)) entrant.bib = f.bib;
+  if (options_.takeBibs && (f.bib != 0 || !merging())) entrant.bib = f.bib;
   addLocation(meet_, entrant.location);
   current_ = target;
   skipping_ = false;
@@ -339,7 +337,7 @@ Flow MeetReader::nameLine(std::string_view value) {
   }
   const int cost = parseInt(token(tokens, 6, "0"));
   const int paid = parseInt(token(tokens, 7, "0"));
-  if (meet_.merging) {
+  if (merging()) {
     entrant.totalCost += cost;
     entrant.totalPaid += paid;
   } else {
@@ -366,10 +364,10 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
       const bool belongs = version_ >= kVersionPaddedEventCodes ? next != '1' : isAsciiDigit(next);
       if (belongs) code += next;
     }
-    const int e = findEventByCode(meet_, code);
+    const int e = eventByCode(code);
     if (e >= 0) {
       entrant.entered[e] = true;
-    } else if (!meet_.merging &&
+    } else if (!merging() &&
                ctx_.say(entrant.name + ctx_.text(DocumentMsg::FileUnknownEvent) + code,
                         Buttons::OkCancel) != Answer::Ok) {
       return Flow::End;

@@ -112,7 +112,7 @@ class Writer {
     appendBareLine(out_, "[Event" + ev.code + "]");
     put("UserEvent", ev.userEvent);
     putInt("Judge", ev.judgeCount, 3);
-    putInt("Elim", ev.elimMode, 0);
+    putInt("Elim", elimModeNumber(ev.elimMode), elimModeNumber(ElimMode::GreatestRunWins));
     putFlag("SplitEv", ev.splitJudges, false);
     putFlag("DualHundred", ev.dualHundred, false);
     putInt("FspF", ev.fspFemale, 100);
@@ -138,7 +138,7 @@ class Writer {
     put("TDNat", ev.tdNation);
     put("CodexF", ev.codexFemale);
     put("CodexM", ev.codexMale);
-    if (ev.ruleSet == kMoguls) {
+    if (ev.ruleSet == RuleSet::Moguls) {
       if (!ev.paceTimeFemaleAuto) putDouble("TimeF", ev.paceTimeFemale, 5.0);
       if (!ev.paceTimeMaleAuto) putDouble("TimeM", ev.paceTimeMale, 5.0);
     }
@@ -236,36 +236,35 @@ class Writer {
     const Event& ev = meet_.events[e];
     const std::string& code = ev.code;
     const int n = runsAllowed_[e];
-    const auto& runs = en.runs[e];
 
     // Most entrants have no run in most events: the text is built only when
     // there is an order to write, up to the last run that has one.
     int lastOrder = -1;
     bool anyOrder = false;
-    for (int r = 0; r < n; ++r) {
-      const int value = runs[r] ? runs[r]->runOrder : 0;
+    en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
+      const int value = run ? run->runOrder : 0;
       if (value != 0) lastOrder = r;
       anyOrder |= value > 0;
-    }
+    });
     if (anyOrder) {
       std::string& order = line_;
       order.clear();
-      for (int r = 0; r <= lastOrder; ++r) {
+      en.runs.forEachRun(e, lastOrder + 1, [&](int r, const RunScore* run) {
         if (r > 0) order += ' ';
-        appendInt(order, runs[r] ? runs[r]->runOrder : 0);
-      }
+        appendInt(order, run ? run->runOrder : 0);
+      });
       putKeyed("Order/", code, order);
     }
 
-    if (ev.ruleSet == kDuals || ev.discipline == kDiscKnockout) {
+    if (ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout) {
       std::string courses;
       std::size_t courseKeep = 0;
-      for (int r = 0; r < n; ++r) {
-        const int course = runs[r] ? runs[r]->course : kCourseNone;
+      en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
+        const int course = run ? run->course : kCourseNone;
         if (r > 0) courses += ' ';
         courses += course == kCourseRed ? "R" : course == kCourseBlue ? "L" : "?";
         if (course != kCourseNone) courseKeep = courses.size();
-      }
+      });
       if (courseKeep > 0) put("Course/" + code, courses.substr(0, courseKeep));
     }
     if (en.alternate[e] > 0) put("Alt/" + code, std::to_string(en.alternate[e]));
@@ -282,15 +281,14 @@ class Writer {
     // The run lines carry the bib of the event being written.
     const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
     const int n = std::min(runsAllowed_[e], en.lastRun[e] + 1);
-    for (int r = 0; r < n; ++r) {
-      const RunScore* run = en.runs[e][r].get();
-      if (!run) continue;
+    en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
+      if (!run) return;
       formatScoreLine(line_, ev, bib, *run);
-      if (line_.empty()) continue;
+      if (line_.empty()) return;
       key_.assign(ev.code);
       appendInt(key_, r + 1);
       put(key_, line_);
-    }
+    });
   }
 
   void writeEntrant(const Entrant& en) {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // Two characters naming the skier's team on the display: the group, or at
 // FIS meets the location, in capitals.
 std::string teamCode(const Meet& meet, const Entrant& entrant) {
-  const std::string& source = meet.meetTypeChar == 'N' ? entrant.location : entrant.group;
+  const std::string& source = meet.meetType == MeetType::Fis ? entrant.location : entrant.group;
   return formatPrintf("%-2.2s", upper1252(source).c_str());
 }
 

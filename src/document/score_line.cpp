@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/context.h"
+#include "document/file_versions.h"
 #include "document/meet_file_text.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
 #include "scoring/judge_entry.h"
+#include "scoring/panel.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, 5> kStatusTexts = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
-
 // Judge values are kept in hundredths in the file, feature sums as they are.
-int judgeScale(const Event& event) { return event.ruleSet == kFeatures ? 1 : 100; }
+int judgeScale(const Event& event) { return event.ruleSet == RuleSet::Features ? 1 : 100; }
 
 // Truncation toward zero of a value read from a file, which may be anything.
 void appendTruncated(std::string& out, double x) {
@@ -35,7 +36,8 @@ void appendJudgeToken(std::string& out, const Event& event, const RunScore& run,
     return;
   }
   const double value = run.judge[j];
-  appendTruncated(out, value < 0 ? value - 0.0001 : value * judgeScale(event) + 0.0001);
+  appendTruncated(
+      out, value < 0 ? value - kRoundingAllowance : value * judgeScale(event) + kRoundingAllowance);
 }
 
 void appendJumpRecord(std::string& out, const std::array<int, 4>& record) {
@@ -86,42 +88,34 @@ void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>
   }
 }
 
-bool runValuePresent(int kind, const RunScore& run) {
+bool runValuePresent(RuleSet kind, const RunScore& run) {
   switch (kind) {
-    case kAerials: return run.runValue >= 1;
-    case kMoguls: return run.runValue >= 0.01;
-    case kDuals: return run.course == kCourseBlue;
-    default: return false;
+    case RuleSet::Aerials: return run.jumpIndex() >= 1;
+    case RuleSet::Moguls: return run.runTime() >= 0.01;
+    case RuleSet::Duals: return run.course == kCourseBlue;
+    case RuleSet::AcroSki:
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: return false;  // their run value alone is no reason to write a line
   }
+  return false;
 }
 
 // Files of earlier releases may give the status as the third token, "-2" to
 // "-9"; "-0" means no status and "-1" is an ordinary value.
-bool takeOldStatus(std::string_view token, int& status) {
+bool takeOldStatus(std::string_view token, RunStatus& status) {
   if (token.size() != 2 || token[0] != '-' || token[1] < '0' || token[1] > '9') return false;
   const int digit = token[1] - '0';
   if (digit == 1) return false;
-  status = digit == 0 ? kStatusOk : -std::min(digit, 4);
+  status = digit == 0 ? RunStatus::Ok : static_cast<RunStatus>(-std::min(digit, 4));
   return true;
 }
 
 }  // namespace
 
-std::string_view statusText(int status) {
-  if (status > 0 || status < -4) return {};
-  return kStatusTexts[static_cast<std::size_t>(-status)];
-}
-
-int statusFromText(std::string_view text) {
-  for (std::size_t i = 1; i < kStatusTexts.size(); ++i) {
-    if (kStatusTexts[i] == text) return -static_cast<int>(i);
-  }
-  return 1;
-}
-
 void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features) {
   features = {};
-  int rest = value > 0 ? static_cast<int>(std::min(value + 0.0001, 500.0)) : 0;
+  int rest = value > 0 ? static_cast<int>(std::min(value + kRoundingAllowance, 500.0)) : 0;
   for (auto& feature : features) {
     const int part = std::min(rest, 100);
     feature = static_cast<std::uint8_t>(part);
@@ -131,28 +125,28 @@ void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& featur
 
 void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run) {
   line.clear();
-  const int kind = runKind(event);
+  const RuleSet kind = runKind(event);
   int lastJudge = -1;
   for (int j = 0; j < kMaxJudges; ++j) {
-    const bool present = kind == kDuals ? run.judge[j] >= 0 : run.judge[j] > 0;
+    const bool present = kind == RuleSet::Duals ? run.judge[j] >= 0 : run.judge[j] > 0;
     if (present) lastJudge = j;
   }
-  if (run.status == kStatusOk && lastJudge < 0 && !runValuePresent(kind, run)) return;
+  if (run.status == RunStatus::Ok && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
   appendInt(line, bib);
   line += ' ';
-  if (run.runValue < 0 && kind != kDuals) {
+  if (!run.runValueGiven() && kind != RuleSet::Duals) {
     line += '?';
-  } else if (kind == kAerials) {
+  } else if (kind == RuleSet::Aerials) {
     appendToken(line, run.jumpCode);
-  } else if (kind == kMoguls) {
-    appendTruncated(line, run.runValue * 100 + 0.0001);
-  } else if (kind == kDuals) {
+  } else if (kind == RuleSet::Moguls) {
+    appendTruncated(line, run.runTime() * 100 + kRoundingAllowance);
+  } else if (kind == RuleSet::Duals) {
     line += run.course == kCourseRed ? "0" : run.course == kCourseBlue ? "1" : "?";
   } else {
     line += '0';
   }
-  if (run.status < 0 && !statusText(run.status).empty()) {
+  if (run.status != RunStatus::Ok && !statusText(run.status).empty()) {
     line += " [";
     line += statusText(run.status);
     line += ']';
@@ -162,7 +156,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
     appendJudgeToken(line, event, run, j);
   }
 
-  if (kind == kMoguls) {
+  if (kind == RuleSet::Moguls) {
     const bool anyRecord = run.airStats1 != std::array<int, 4>{} ||
                            run.airStats2 != std::array<int, 4>{} || !run.jumpCode.empty();
     if (anyRecord) {
@@ -173,7 +167,7 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
       line += ' ';
       line += run.jumpCode;
     }
-  } else if (event.ruleSet == kFeatures && event.featureCount != 1) {
+  } else if (event.ruleSet == RuleSet::Features && event.featureCount != 1) {
     bool anyFeature = false;
     for (int j = 0; j <= lastJudge; ++j) {
       anyFeature |= run.features[j] != std::array<std::uint8_t, kMaxFeatures>{};
@@ -192,7 +186,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
                     std::string_view value) {
   if (value.size() < 2) return;
   Event& event = meet.events[e];
-  const int kind = runKind(event);
+  const RuleSet kind = runKind(event);
   RunScore& run = runScore(ctx, entrant, e, r);
   markScored(meet, entrant, e, r);
 
@@ -211,8 +205,9 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   for (std::size_t open = line.find('['); open != std::string_view::npos;
        open = line.find('[', open + 1)) {
     if (open + 4 < line.size() && line[open + 4] == ']') {
-      const int status = statusFromText(line.substr(open + 1, 3));
-      if (status <= 0) run.status = status;
+      // "OKK" is never written: like any other text it changes nothing.
+      const std::optional<RunStatus> status = statusFromText(line.substr(open + 1, 3));
+      if (status && *status != RunStatus::Ok) run.status = *status;
       statusGiven = true;
       withoutStatus.assign(line.substr(0, open));
       withoutStatus.append(line.substr(open + 5));
@@ -225,7 +220,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
   // A duals judge may mark -4 to -1, which in files of this version is a mark,
   // not the status notation of older files.
   const bool marksMayBeStatuses =
-      kind != kDuals || (meet.fileVersion != 0 && meet.fileVersion < kCurrentFileVersion);
+      kind != RuleSet::Duals ||
+      (meet.fileVersion != 0 && meet.fileVersion < kVersionDualsNegativeMarks);
   if (!statusGiven && marksMayBeStatuses && tokens.size() >= 3 &&
       takeOldStatus(tokens[2], run.status)) {
     tokens.eraseAt(2);
@@ -233,13 +229,13 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
 
   if (tokens.size() >= 2 && tokens[1] != "?") {
     const std::string_view runValue = tokens[1];
-    if (kind == kAerials) {
+    if (kind == RuleSet::Aerials) {
       run.jumpCode.assign(runValue);
-      run.runValue = JumpNameIndex(meet, runValue) + 0.0001;
-    } else if (kind == kMoguls) {
+      run.setJumpIndex(JumpNameIndex(meet, runValue));
+    } else if (kind == RuleSet::Moguls) {
       const double t = parseDouble(runValue);
-      run.runValue = t >= 9999 ? 0 : t > 0 ? t / 100 : t;
-    } else if (kind == kDuals) {
+      run.setRunTime(t >= 9999 ? 0 : t > 0 ? t / 100 : t);
+    } else if (kind == RuleSet::Duals) {
       run.course = runValue == "0" ? kCourseRed : runValue == "1" ? kCourseBlue : kCourseNone;
     }
   }
@@ -252,7 +248,8 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
       run.typedTextNormal[j] = ReduceParentheses(ctx, run.typedText[j]);
       run.judge[j] = std::max(0.0, EvaluateTerms(run.typedTextNormal[j]));
       event.hasTypedScores = true;
-      if (event.ruleSet == kMoguls && run.typedTextNormal[j].find('-') != std::string::npos) {
+      if (event.ruleSet == RuleSet::Moguls &&
+          run.typedTextNormal[j].find('-') != std::string::npos) {
         event.hasDeductions = true;
       }
     } else {
@@ -263,7 +260,7 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
     }
   }
 
-  if (event.ruleSet == kMoguls) {
+  if (event.ruleSet == RuleSet::Moguls) {
     run.jumpCode.clear();
     if (mogulPart) {
       const std::size_t eq = part.find('=');
@@ -285,13 +282,13 @@ void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, in
         run.features[j] = {};
       }
     }
-  } else if (event.ruleSet == kFeatures) {
+  } else if (event.ruleSet == RuleSet::Features) {
     for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
   }
 
-  if (run.status == kStatusDsq) entrant.disqualified[e] = true;
-  if (run.status == kStatusNoShow) entrant.noShow[e] = true;
-  if (run.status < 0) {
+  if (run.status == RunStatus::Dsq) entrant.disqualified[e] = true;
+  if (run.status == RunStatus::NoShow) entrant.noShow[e] = true;
+  if (run.status != RunStatus::Ok) {
     for (double& judge : run.judge) judge = std::max(judge, 0.0);
   }
 }

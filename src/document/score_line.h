@@ -12,12 +12,6 @@ namespace velmora {
 
 class ProgramContext;
 
-// The three-letter text of a status ("OKK", "DNS", "DNF", "DSQ", "NOS"); empty
-// for a value that is not a status.
-std::string_view statusText(int status);
-// The status of a three-letter text; 1 when the text is not a status.
-int statusFromText(std::string_view text);
-
 // The value of a run line, into `line` (whose storage the writer reuses for
 // every run); left empty when the run holds nothing worth writing.
 void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run);

@@ -18,11 +18,11 @@ enum class Specialty { Moguls, Aerials, Park };
 
 // How one event of a made-up meet is run and judged.
 struct EventPlan {
-  int ruleSet;
-  int discipline;
+  RuleSet ruleSet;
+  Discipline discipline;
   int judges;
   bool split;
-  int elimMode;
+  ElimMode elimMode;
   int runs;          // runs every skier takes
   int featureCount;  // Features events only
   int qualifier;     // plan (and event slot) that qualifies into this one, -1 none

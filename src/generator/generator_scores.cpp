@@ -87,7 +87,7 @@ void storeTyped(ProgramContext& ctx, Event& event, RunScore& run, int slot,
   run.typedTextNormal[slot] = reduced;
   run.judge[slot] = value;
   event.hasTypedScores = true;
-  if (event.ruleSet == kMoguls && reduced.find('-') != std::string::npos) {
+  if (event.ruleSet == RuleSet::Moguls && reduced.find('-') != std::string::npos) {
     event.hasDeductions = true;
   }
 }
@@ -104,14 +104,14 @@ class EventScorer {
         skiers_(skiers),
         random_(random),
         modes_(jumpModesFor(meet, meet.events[e])) {
-    if (runKind(event_) == kAerials) {
-      if (event_.discipline == kDiscTableTop) {
+    if (runKind(event_) == RuleSet::Aerials) {
+      if (event_.discipline == Discipline::TableTop) {
         tiers_ = {usableCodes(ctx, kUprights, modes_)};
       } else {
         tiers_ = {usableCodes(ctx, kUprights, modes_), usableCodes(ctx, kSingles, modes_),
                   usableCodes(ctx, kDoubles, modes_), usableCodes(ctx, kTriples, modes_)};
       }
-    } else if (event_.ruleSet == kMoguls) {
+    } else if (event_.ruleSet == RuleSet::Moguls) {
       tiers_ = {usableCodes(ctx, kMogulEasy, modes_), usableCodes(ctx, kMogulHard, modes_)};
     }
   }
@@ -150,22 +150,22 @@ class EventScorer {
       markScored(meet_, entrant, e_, r);
       const double roll = random_.unit();
       if (roll < kDnsChance) {
-        run.status = kStatusDns;
+        run.status = RunStatus::Dns;
       } else if (roll < kDnsChance + kDnfChance) {
-        run.status = kStatusDnf;
+        run.status = RunStatus::Dnf;
       } else {
         double quality = skier.ability + (random_.unit() - 0.5) * 0.2;
         if (random_.chance(kFallChance)) quality -= 0.35;
         scoreRun(entrant, run, clampQuality(quality),
                  jumps.empty() ? std::string() : jumps[static_cast<std::size_t>(r) % jumps.size()]);
         if (random_.chance(kDsqChance)) {
-          run.status = kStatusDsq;
+          run.status = RunStatus::Dsq;
           entrant.disqualified[e_] = true;
           entrant.dsqReason[e_] = utf8ToCp1252(random_.pick(disqualificationReasons()));
         }
       }
       // A run with a status keeps no missing judge.
-      if (run.status < 0) {
+      if (run.status != RunStatus::Ok) {
         for (double& judge : run.judge) judge = std::max(judge, 0.0);
       }
     }
@@ -178,7 +178,7 @@ class EventScorer {
 
   // Different jumps for the runs, from the skier's level.
   Codes aerialJumps(const Skier& skier) {
-    if (runKind(event_) != kAerials || tiers_.empty()) return {};
+    if (runKind(event_) != RuleSet::Aerials || tiers_.empty()) return {};
     const int top = static_cast<int>(tiers_.size()) - 1;
     int tier = std::min(top, static_cast<int>(skier.ability * 4.6) - 1);
     tier = std::max(tier, 0);
@@ -191,11 +191,11 @@ class EventScorer {
   void scoreRun(Entrant& entrant, RunScore& run, double quality, const std::string& jump) {
     const PanelCounts panel = panelCounts(event_.judgeCount, event_.splitJudges);
     switch (event_.ruleSet) {
-      case kMoguls: scoreMoguls(entrant, run, quality, panel); break;
-      case kAerials:
+      case RuleSet::Moguls: scoreMoguls(entrant, run, quality, panel); break;
+      case RuleSet::Aerials:
         if (!jump.empty()) {
           run.jumpCode = jump;
-          run.runValue = JumpNameIndex(meet_, jump) + 0.0001;
+          run.setJumpIndex(JumpNameIndex(meet_, jump));
         }
         for (int j = 0; j < event_.judgeCount; ++j) {
           const double q = judgeQuality(quality);
@@ -210,14 +210,14 @@ class EventScorer {
           }
         }
         break;
-      case kAcroSki:
+      case RuleSet::AcroSki:
         for (int j = 0; j < event_.judgeCount; ++j) {
           const double q = judgeQuality(quality);
           storePlain(run, j,
                      10 * (j < panel.primary ? tenthsOf(5.0, q) : tenthsOf(20.0, 0.4 + 0.55 * q)));
         }
         break;
-      case kHalfpipe:
+      case RuleSet::Halfpipe:
         for (int j = 0; j < event_.judgeCount; ++j) {
           const double q = judgeQuality(quality);
           if (event_.splitJudges) {
@@ -227,7 +227,7 @@ class EventScorer {
           }
         }
         break;
-      case kFeatures:
+      case RuleSet::Features:
         for (int j = 0; j < event_.judgeCount; ++j) {
           const double q = judgeQuality(quality);
           int sum = 0;
@@ -240,7 +240,8 @@ class EventScorer {
           storePlain(run, j, 100 * sum);
         }
         break;
-      default:  // BigAir
+      case RuleSet::Duals:  // no plan holds a duals event
+      case RuleSet::BigAir:
         for (int j = 0; j < event_.judgeCount; ++j) {
           storePlain(run, j, 10 * tenthsOf(10.0, judgeQuality(quality)));
         }
@@ -265,7 +266,7 @@ class EventScorer {
     // Air judges: each marks both jumps of the codes named for the run.
     const std::string codes = mogulJumps(entrant.sex, quality);
     const std::array<int, 2> dds = MogulJumpDDs(ctx_, meet_, e_, entrant.sex, codes);
-    const bool oneJump = meet_.meetTypeChar == 'R';
+    const bool oneJump = meet_.meetType == MeetType::Rocky;
     auto record = [&]() {
       const int mark1 = std::clamp(static_cast<int>(30 + 65 * judgeQuality(quality)), 1, 100);
       const int mark2 = std::clamp(static_cast<int>(30 + 65 * judgeQuality(quality)), 1, 100);
@@ -279,7 +280,7 @@ class EventScorer {
     // The time against the pace of the skier's sex.
     const double pace = mogulPace(event_, entrant.sex);
     const double factor = 0.87 + 0.5 * (1 - quality) + (random_.unit() - 0.5) * 0.04;
-    run.runValue = static_cast<int>(std::floor(pace * factor * 100)) / 100.0;
+    run.setRunTime(static_cast<int>(std::floor(pace * factor * 100)) / 100.0);
   }
 
   std::string mogulJumps(char sex, double quality) {
@@ -288,7 +289,7 @@ class EventScorer {
     const Codes& hard = tiers_[1].empty() ? easy : tiers_[1];
     const std::string first =
         random_.pick(std::span<const std::string>(quality > 0.6 ? hard : easy));
-    if (meet_.meetTypeChar == 'R') return first;
+    if (meet_.meetType == MeetType::Rocky) return first;
     std::string second = first;
     for (int tries = 0; second == first && tries < 8; ++tries) {
       second = random_.pick(std::span<const std::string>(random_.chance(quality) ? hard : easy));

@@ -24,21 +24,36 @@ using generator::Skier;
 using generator::Specialty;
 
 constexpr std::array<EventPlan, kMaxGeneratedEvents> kPlans = {{
-    {kMoguls, kDiscMoguls, 5, true, 0, 2, 1, -1, Specialty::Moguls, "Bosses"},
-    {kAerials, kDiscAerials, 5, false, 0, 2, 1, -1, Specialty::Aerials, "Sauts"},
-    {kHalfpipe, kDiscHalfPipe, 5, false, 0, 3, 1, -1, Specialty::Park, "Demi-lune"},
-    {kBigAir, kDiscBigAir, 3, false, 0, 2, 1, -1, Specialty::Park, "Big Air"},
-    {kFeatures, kDiscSlopestyle, 3, false, 0, 2, 3, -1, Specialty::Park, "Slopestyle — Modules"},
-    {kAcroSki, kDiscOther, 5, true, 0, 2, 1, -1, Specialty::Aerials, "Acro"},
-    {kHalfpipe, kDiscSlopestyle, 5, true, 0, 2, 1, -1, Specialty::Park, "Slopestyle"},
-    {kMoguls, kDiscMoguls, 7, true, 0, 2, 1, -1, Specialty::Moguls, "Bosses — Élite"},
-    {kAerials, kDiscTableTop, 3, true, 0, 2, 1, -1, Specialty::Aerials, "Sauts sur table"},
-    {kAerials, kDiscAerials, 5, false, 3, 3, 1, -1, Specialty::Aerials, "Sauts — Deux meilleurs"},
-    {kMoguls, kDiscMoguls, 5, true, 0, 1, 1, 0, Specialty::Moguls, "Bosses — Finale"},
-    {kAerials, kDiscAerials, 5, false, 0, 2, 1, 1, Specialty::Aerials, "Sauts — Finale"},
-    {kHalfpipe, kDiscHalfPipe, 5, false, 0, 3, 1, 2, Specialty::Park, "Demi-lune — Finale"},
-    {kBigAir, kDiscBigAir, 5, false, 0, 2, 1, -1, Specialty::Park, "Big Air — Relève"},
-    {kMoguls, kDiscMoguls, 4, true, 0, 2, 1, -1, Specialty::Moguls, "Bosses — Relève"},
+    {RuleSet::Moguls, Discipline::Moguls, 5, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Moguls, "Bosses"},
+    {RuleSet::Aerials, Discipline::Aerials, 5, false, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Aerials, "Sauts"},
+    {RuleSet::Halfpipe, Discipline::HalfPipe, 5, false, ElimMode::GreatestRunWins, 3, 1, -1,
+     Specialty::Park, "Demi-lune"},
+    {RuleSet::BigAir, Discipline::BigAir, 3, false, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Park, "Big Air"},
+    {RuleSet::Features, Discipline::Slopestyle, 3, false, ElimMode::GreatestRunWins, 2, 3, -1,
+     Specialty::Park, "Slopestyle — Modules"},
+    {RuleSet::AcroSki, Discipline::Other, 5, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Aerials, "Acro"},
+    {RuleSet::Halfpipe, Discipline::Slopestyle, 5, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Park, "Slopestyle"},
+    {RuleSet::Moguls, Discipline::Moguls, 7, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Moguls, "Bosses — Élite"},
+    {RuleSet::Aerials, Discipline::TableTop, 3, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Aerials, "Sauts sur table"},
+    {RuleSet::Aerials, Discipline::Aerials, 5, false, ElimMode::BestTwoJumps, 3, 1, -1,
+     Specialty::Aerials, "Sauts — Deux meilleurs"},
+    {RuleSet::Moguls, Discipline::Moguls, 5, true, ElimMode::GreatestRunWins, 1, 1, 0,
+     Specialty::Moguls, "Bosses — Finale"},
+    {RuleSet::Aerials, Discipline::Aerials, 5, false, ElimMode::GreatestRunWins, 2, 1, 1,
+     Specialty::Aerials, "Sauts — Finale"},
+    {RuleSet::Halfpipe, Discipline::HalfPipe, 5, false, ElimMode::GreatestRunWins, 3, 1, 2,
+     Specialty::Park, "Demi-lune — Finale"},
+    {RuleSet::BigAir, Discipline::BigAir, 5, false, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Park, "Big Air — Relève"},
+    {RuleSet::Moguls, Discipline::Moguls, 4, true, ElimMode::GreatestRunWins, 2, 1, -1,
+     Specialty::Moguls, "Bosses — Relève"},
 }};
 
 std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
@@ -152,7 +167,6 @@ void addEvents(ProgramContext& ctx, Meet& meet, const GeneratorOptions& options,
     event.featureCount = plan.featureCount;
     event.qualifierEvent = plan.qualifier;
     event.title = cp(plan.title);
-    event.titleCopy = event.title;
     const int day = firstDay + (plan.qualifier >= 0 ? 2 : e % 2);
     event.dates = {month, day, year};
     event.drawStamp.drawSeed = random.between(1, 99999);
@@ -167,7 +181,7 @@ void addEvents(ProgramContext& ctx, Meet& meet, const GeneratorOptions& options,
     event.diyRows[0] = {cp("Température"), cp(std::to_string(-random.between(2, 18)) + " °C"), true,
                         0};
     event.diyRows[1] = {cp("Neige"), cp(random.chance(0.5) ? "Dure" : "Poudreuse"), false, 0};
-    if (plan.ruleSet == kMoguls) {
+    if (plan.ruleSet == RuleSet::Moguls) {
       event.homologation[1] = std::to_string(random.between(180, 280));
       PaceFromCourseLength(ctx, meet, e, event.homologation[1]);
     }

@@ -64,7 +64,7 @@ std::span<const std::string_view> currentClassLabels(const Meet& meet) {
 }
 
 ClassTable classTableFor(const Meet& meet) {
-  if (meet.meetTypeChar == 'C') {
+  if (meet.meetType == MeetType::Canada) {
     if (meet.meetCode == kCodeCJO) return ClassTable::CanadaJuniors;
     if (meet.meetCode == kCodeAUS) return ClassTable::Australia;
     return ClassTable::Canadian;
@@ -83,7 +83,7 @@ int classIndex(const AgeClassTable& table, int age) {
 
 int classAge(const Meet& meet, const Entrant& entrant, int season) {
   int age = season - entrant.birthYear;
-  if (meet.meetTypeChar == 'S' && entrant.birthMonth > 6) --age;
+  if (meet.meetType == MeetType::Skateboard && entrant.birthMonth > 6) --age;
   return age;
 }
 

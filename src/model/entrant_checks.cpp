@@ -60,7 +60,7 @@ bool checkBib(ProgramContext& ctx, const Meet& meet, int bib, std::string_view s
 
 bool checkNationalId(ProgramContext& ctx, const Meet& meet, std::string_view number,
                      std::string_view nation, int editedIndex) {
-  if (meet.meetTypeChar == 'C' || meet.meetTypeChar == 'S') return true;
+  if (meet.meetType == MeetType::Canada || meet.meetType == MeetType::Skateboard) return true;
   if (!nation.empty() && upper1252(nation) != "USA") return true;
   if (number.empty() || number == kPendingId || number == kUnknownId) return true;
 

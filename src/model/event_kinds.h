@@ -16,7 +16,8 @@ inline int QualifierOf(const Meet& meet, int e) {
 
 // "Last run wins" on Moguls or Aerials: ranked in phases, from the final back.
 inline bool RunInPhases(const Event& event) {
-  return event.elimMode == 2 && (event.ruleSet == kMoguls || event.ruleSet == kAerials);
+  return event.elimMode == ElimMode::LastRunWins &&
+         (event.ruleSet == RuleSet::Moguls || event.ruleSet == RuleSet::Aerials);
 }
 
 }  // namespace velmora

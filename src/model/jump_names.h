@@ -1,6 +1,6 @@
 #pragma once
 // The meet's table of aerial jump names. A run keeps its jump as an index into
-// this table (plus 0.0001 in runValue) beside the code text.
+// this table (RunScore::setJumpIndex) beside the code text.
 
 #include <string_view>
 

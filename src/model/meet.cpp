@@ -14,105 +14,36 @@ namespace {
 
 constexpr std::string_view kRepeatCharacters = "0123456789ABCDEFGHIJ";
 
-constexpr std::array<std::string_view, kRuleSetCount> kRuleSetTitles = {
-    "Aerials", "AcroSki", "Moguls", "Duals", "BigAir", "Halfpipe", "Features"};
-
-// The discipline an event gets when a file predates the discipline key.
-constexpr std::array<int, kRuleSetCount> kRuleSetDisciplines = {
-    kDiscAerials, kDiscAerials,    kDiscDuals,   kDiscMoguls,
-    kDiscDuals,   kDiscSlopestyle, kDiscHalfPipe};
-
-bool validRuleSet(int ruleSet) { return ruleSet >= 0 && ruleSet < kRuleSetCount; }
-
 }  // namespace
 
-// --- Entrant copies -------------------------------------------------------------
+// --- score grid -----------------------------------------------------------------
 
-Entrant::Entrant(const Entrant& other)
-    : name(other.name),
-      location(other.location),
-      group(other.group),
-      group2(other.group2),
-      nationalId(other.nationalId),
-      fisCode(other.fisCode),
-      nameKey(other.nameKey),
-      nation(other.nation),
-      bib(other.bib),
-      totalCost(other.totalCost),
-      totalPaid(other.totalPaid),
-      birthYear(other.birthYear),
-      birthMonth(other.birthMonth),
-      hasAlternates(other.hasAlternates),
-      sex(other.sex),
-      combinedTotal(other.combinedTotal),
-      eventScore(other.eventScore),
-      eventPoints(other.eventPoints),
-      eventScore2(other.eventScore2),
-      alternate(other.alternate),
-      seed(other.seed),
-      lastRun(other.lastRun),
-      eventBib(other.eventBib),
-      entered(other.entered),
-      disqualified(other.disqualified),
-      noShow(other.noShow),
-      dsqReason(other.dsqReason),
-      bestRunValue(other.bestRunValue),
-      bestRunIndex(other.bestRunIndex),
-      secondRunIndex(other.secondRunIndex),
-      eventRank(other.eventRank),
-      phaseCode(other.phaseCode),
-      tieKey(other.tieKey),
-      place(other.place),
-      combinedEligible(other.combinedEligible),
-      drawKey(other.drawKey),
-      drawMark(other.drawMark),
-      drawWork(other.drawWork) {
+ScoreGrid::ScoreGrid(const ScoreGrid& other) { *this = other; }
+
+ScoreGrid& ScoreGrid::operator=(const ScoreGrid& other) {
+  if (this == &other) return *this;
   for (int e = 0; e < kMaxEvents; ++e) {
     for (int r = 0; r < kRunSlots; ++r) {
-      if (const auto& source = other.runs[e][r]) runs[e][r] = std::make_unique<RunScore>(*source);
+      const auto& source = other.slots_[e][r];
+      slots_[e][r] = source ? std::make_unique<RunScore>(*source) : nullptr;
     }
   }
-}
-
-Entrant& Entrant::operator=(const Entrant& other) {
-  if (this != &other) {
-    Entrant copy(other);
-    *this = std::move(copy);
-  }
+  stray_.reset();
   return *this;
 }
 
+RunScore& ScoreGrid::create(int e, int r) {
+  auto& slot = slots_[e][r];
+  if (!slot) slot = std::make_unique<RunScore>();
+  return *slot;
+}
+
+RunScore& ScoreGrid::stray() {
+  stray_ = std::make_unique<RunScore>();
+  return *stray_;
+}
+
 // --- tables ---------------------------------------------------------------------
-
-char ruleSetLetter(int ruleSet) { return validRuleSet(ruleSet) ? kRuleSetLetters[ruleSet] : '?'; }
-
-int ruleSetFromLetter(char letter) {
-  const char upper = toUpper1252(letter);
-  for (int i = 0; i < kRuleSetCount; ++i) {
-    if (kRuleSetLetters[i] == upper) return i;
-  }
-  return -1;
-}
-
-std::string_view ruleSetDefaultTitle(int ruleSet) {
-  return validRuleSet(ruleSet) ? kRuleSetTitles[static_cast<std::size_t>(ruleSet)] : "";
-}
-
-int ruleSetDefaultDiscipline(int ruleSet) {
-  return validRuleSet(ruleSet) ? kRuleSetDisciplines[static_cast<std::size_t>(ruleSet)]
-                               : kDiscAerials;
-}
-
-char disciplineLetter(int discipline) {
-  return discipline >= 0 && discipline < kDisciplineCount ? kDisciplineLetters[discipline] : '?';
-}
-
-int disciplineFromLetter(char letter) {
-  for (int i = 0; i < kDisciplineCount; ++i) {
-    if (kDisciplineLetters[i] == letter) return i;
-  }
-  return -1;
-}
 
 char repeatCharacter(int earlier) {
   if (earlier <= 0) return 0;
@@ -128,27 +59,19 @@ void setMeetCode(Meet& meet, int code) {
   if (code < 0 || code >= kMeetCodeCount) code = kCodeDIV;
   const MeetCodeInfo& info = meetCodeInfo(code);
   meet.meetCode = code;
-  meet.meetTypeChar = info.typeChar;
+  meet.meetType = info.type;
   meet.meetLevel = info.level;
-  meet.isFisMeet = info.typeChar == 'N';
-  meet.isSkateboard = info.typeChar == 'S';
+  meet.isFisMeet = info.type == MeetType::Fis;
+  meet.isSkateboard = info.type == MeetType::Skateboard;
 }
 
 void resetMeet(Meet& meet, const Settings& settings) {
-  std::vector<std::unique_ptr<Entrant>> keptEntrants;
-  const bool merging = meet.merging;
-  if (merging) keptEntrants = std::move(meet.entrants);
-
   meet = Meet{};
   setMeetCode(meet, settings.canadianMeet ? kCodeCAN : kCodeDIV);
-  if (merging) {
-    meet.entrants = std::move(keptEntrants);
-    meet.merging = true;
-  }
 }
 
-int addEvent(Meet& meet, int ruleSet) {
-  if (meet.eventCount >= kMaxEvents || !validRuleSet(ruleSet)) return -1;
+int addEvent(Meet& meet, RuleSet ruleSet) {
+  if (meet.eventCount >= kMaxEvents) return -1;
   const int e = meet.eventCount;
   int earlier = 0;
   for (int i = 0; i < e; ++i) {
@@ -160,7 +83,6 @@ int addEvent(Meet& meet, int ruleSet) {
   event.discipline = ruleSetDefaultDiscipline(ruleSet);
   event.title = std::string(ruleSetDefaultTitle(ruleSet));
   if (const char repeat = repeatCharacter(earlier)) event.title += repeat;
-  event.titleCopy = event.title;
   event.paceTimeMale = 5.0;
   event.paceTimeFemale = 5.0;
   ++meet.eventCount;
@@ -184,20 +106,10 @@ void recomputeEventCodes(Meet& meet) {
     if (const char repeat = repeatCharacter(sameCode)) event.code += repeat;
     event.userEvent = std::string(1, discLetter);
     if (const char repeat = repeatCharacter(sameDiscipline)) event.userEvent += repeat;
-    event.userEventCopy = event.userEvent;
   }
 }
 
 int findEventByCode(const Meet& meet, std::string_view code) {
-  if (meet.merging) {
-    const std::string wanted = upper1252(code);
-    // Codes of the other file name its events; the merge map says where they go.
-    const auto& incoming = meet.mergeIncomingCodes;
-    for (std::size_t i = 0; i < incoming.size() && i < meet.mergeMap.size(); ++i) {
-      if (upper1252(incoming[i]) == wanted) return meet.mergeMap[i];
-    }
-    return -1;
-  }
   // Every run line asks: compared in place rather than through an upper-cased copy.
   auto sameCode = [code](const std::string& eventCode) {
     if (eventCode.size() != code.size()) return false;
@@ -215,15 +127,17 @@ int findEventByCode(const Meet& meet, std::string_view code) {
 int runsAllowed(const Meet& meet, int e) {
   if (e < 0 || e >= meet.eventCount) return 2;
   const Event& event = meet.events[e];
-  const int rs = event.ruleSet;
-  if (rs == kDuals || rs == kFeatures || rs == kHalfpipe) return 9;
+  const RuleSet rs = event.ruleSet;
+  if (rs == RuleSet::Duals || rs == RuleSet::Features || rs == RuleSet::Halfpipe) return 9;
   if (RunInPhases(event) && event.qualifierEvent != -1) return 9;
-  if (event.elimMode == 3 && rs == kAerials) return 9;
+  if (event.elimMode == ElimMode::BestTwoJumps && rs == RuleSet::Aerials) return 9;
   return 2;
 }
 
-int runKind(const Event& event) {
-  if (event.ruleSet == kDuals && event.discipline == kDiscKnockout) return kAerials;
+RuleSet runKind(const Event& event) {
+  if (event.ruleSet == RuleSet::Duals && event.discipline == Discipline::Knockout) {
+    return RuleSet::Aerials;
+  }
   return event.ruleSet;
 }
 
@@ -235,32 +149,22 @@ bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view u
 
 // --- score records --------------------------------------------------------------
 
-namespace {
-bool inGrid(int e, int r) { return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots; }
-}  // namespace
-
 RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r) {
-  if (!inGrid(e, r)) {
+  if (!ScoreGrid::contains(e, r)) {
     reportCheckFailure(ctx, kUnitModel, __LINE__, kCheckScoreAccess);
-    // A fresh record that belongs to no run: whatever the caller writes is lost.
-    entrant.strayRun = std::make_unique<RunScore>();
-    return *entrant.strayRun;
+    return entrant.runs.stray();
   }
-  auto& slot = entrant.runs[e][r];
-  if (!slot) slot = std::make_unique<RunScore>();
-  return *slot;
+  return entrant.runs.create(e, r);
 }
 
 const RunScore* findRunScore(const Entrant& entrant, int e, int r) {
-  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
+  return entrant.runs.find(e, r);
 }
 
-RunScore* findRunScore(Entrant& entrant, int e, int r) {
-  return inGrid(e, r) ? entrant.runs[e][r].get() : nullptr;
-}
+RunScore* findRunScore(Entrant& entrant, int e, int r) { return entrant.runs.find(e, r); }
 
 void markScored(Meet& meet, Entrant& entrant, int e, int r) {
-  if (!inGrid(e, r)) return;
+  if (!ScoreGrid::contains(e, r)) return;
   entrant.lastRun[e] = std::max(entrant.lastRun[e], r);
   Event& event = meet.events[e];
   event.lastRunScored = std::max(event.lastRunScored, r);

@@ -17,20 +17,14 @@ inline constexpr std::string_view kUnitModel = "velmora";
 
 // --- tables -----------------------------------------------------------------
 
-char ruleSetLetter(int ruleSet);     // '?' outside 0..6
-int ruleSetFromLetter(char letter);  // case-insensitive; -1 when none
-std::string_view ruleSetDefaultTitle(int ruleSet);
-int ruleSetDefaultDiscipline(int ruleSet);
-char disciplineLetter(int discipline);  // '?' outside 0..9
-int disciplineFromLetter(char letter);  // -1 when none
 // The character appended to the k-th repeat (k earlier events share the
 // letter): none for 0, '2' for 1, ..., 'A' for 9, ... ; 0 when none.
 char repeatCharacter(int earlier);
 
 // --- the meet ---------------------------------------------------------------
 
-// Gives every field its reset value; frees the entrants unless a merge is in
-// progress. The Canadian-meet setting picks CAN instead of DIV.
+// Gives every field its reset value and frees the entrants. The Canadian-meet
+// setting picks CAN instead of DIV.
 void resetMeet(Meet& meet, const Settings& settings);
 
 // Sets meetCode and the values derived from it (type letter, level, FIS and
@@ -42,12 +36,11 @@ void resetEvent(Event& event);
 
 // Fills the next free slot with a new event of the rule set and returns its
 // index. The caller checks the limit of 15 first; a full meet returns -1.
-int addEvent(Meet& meet, int ruleSet);
+int addEvent(Meet& meet, RuleSet ruleSet);
 
 void recomputeEventCodes(Meet& meet);
 
 // Index of the event whose code equals the text (case-insensitive), or -1.
-// While merging, the code is one of the other file's and the merge map answers.
 int findEventByCode(const Meet& meet, std::string_view code);
 
 // 2 or 9. An index outside the events gives 2.
@@ -55,7 +48,7 @@ int runsAllowed(const Meet& meet, int e);
 
 // The kind of arithmetic a run of the event follows: the rule set, except that
 // a Duals event run as a dual aerials knockout counts as Aerials.
-int runKind(const Event& event);
+RuleSet runKind(const Event& event);
 
 // False, after the check report, when e is not an event in use.
 bool checkEvent(ProgramContext& ctx, const Meet& meet, int e, std::string_view unit, int line);

@@ -2,28 +2,30 @@
 
 #include <array>
 
+#include "model/meet_records.h"
+
 namespace velmora {
 namespace {
 
 constexpr std::array<MeetCodeInfo, kMeetCodeCount> kTable = {{
-    {"DIV", 'A', 0, "&Divisonal Meets (USSA rules)"},
-    {"JUN", 'A', 1, "&JOs (USSA rules)"},
-    {"QAL", 'A', 1, "&Qualifiers (USSA rules)"},
-    {"EQS", 'B', 0, "EQS &B (EQS rules)"},
-    {"ROC", 'R', 0, "&Rocky Devo (Rocky rules)"},
-    {"CAN", 'C', 0, "&Canada  (Canada rules)"},
-    {"CJO", 'C', 1, "Canada Jr Nat (Canada rules)"},
-    {"CBJ", 'C', 0, "Canada  Bumps&&Jumps (Canada rules)"},
-    {"CWG", 'C', 0, "Canada Games (Canada rules)"},
-    {"AUS", 'C', 0, "Australia (Canada rules)"},
-    {"NAT", 'N', 1, "USSA &Championship (FIS rules)"},
-    {"SEL", 'N', 1, "USSA &Selection (FIS rules)"},
-    {"CFS", 'N', 1, "Canada FIS Series (FIS rules)"},
-    {"NOR", 'N', 2, "&NorAm (FIS rules)"},
-    {"AWC", 'N', 2, "Australia Cont. Cup (FIS rules)"},
-    {"WOR", 'N', 0, "&World Cup (FIS rules)"},
-    {"REV", 'A', 0, "Revolution Tour (USSA rules)"},
-    {"SKB", 'S', 0, "Skateboard"},
+    {"DIV", MeetType::Ussa, 0, "&Divisonal Meets (USSA rules)"},
+    {"JUN", MeetType::Ussa, 1, "&JOs (USSA rules)"},
+    {"QAL", MeetType::Ussa, 1, "&Qualifiers (USSA rules)"},
+    {"EQS", MeetType::Eqs, 0, "EQS &B (EQS rules)"},
+    {"ROC", MeetType::Rocky, 0, "&Rocky Devo (Rocky rules)"},
+    {"CAN", MeetType::Canada, 0, "&Canada  (Canada rules)"},
+    {"CJO", MeetType::Canada, 1, "Canada Jr Nat (Canada rules)"},
+    {"CBJ", MeetType::Canada, 0, "Canada  Bumps&&Jumps (Canada rules)"},
+    {"CWG", MeetType::Canada, 0, "Canada Games (Canada rules)"},
+    {"AUS", MeetType::Canada, 0, "Australia (Canada rules)"},
+    {"NAT", MeetType::Fis, 1, "USSA &Championship (FIS rules)"},
+    {"SEL", MeetType::Fis, 1, "USSA &Selection (FIS rules)"},
+    {"CFS", MeetType::Fis, 1, "Canada FIS Series (FIS rules)"},
+    {"NOR", MeetType::Fis, 2, "&NorAm (FIS rules)"},
+    {"AWC", MeetType::Fis, 2, "Australia Cont. Cup (FIS rules)"},
+    {"WOR", MeetType::Fis, 0, "&World Cup (FIS rules)"},
+    {"REV", MeetType::Ussa, 0, "Revolution Tour (USSA rules)"},
+    {"SKB", MeetType::Skateboard, 0, "Skateboard"},
 }};
 
 }  // namespace
@@ -33,11 +35,32 @@ const MeetCodeInfo& meetCodeInfo(int index) {
   return kTable[static_cast<std::size_t>(index)];
 }
 
+char meetTypeLetter(MeetType type) { return static_cast<char>(type); }
+
+std::optional<MeetType> meetTypeFromLetter(char letter) {
+  for (const MeetType type : {MeetType::Ussa, MeetType::Eqs, MeetType::Rocky, MeetType::Canada,
+                              MeetType::Fis, MeetType::Skateboard}) {
+    if (meetTypeLetter(type) == letter) return type;
+  }
+  return std::nullopt;
+}
+
 int findMeetCode(std::string_view code) {
   for (int i = 0; i < kMeetCodeCount; ++i) {
     if (kTable[static_cast<std::size_t>(i)].code == code) return i;
   }
   return -1;
+}
+
+int firstMeetCodeOf(MeetType type) {
+  for (int i = 0; i < kMeetCodeCount; ++i) {
+    if (kTable[static_cast<std::size_t>(i)].type == type) return i;
+  }
+  return kCodeDIV;
+}
+
+bool followsUsRules(const Meet& meet) {
+  return meet.meetType == MeetType::Ussa || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
 }
 
 }  // namespace velmora

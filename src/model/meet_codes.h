@@ -1,13 +1,30 @@
 #pragma once
 // The meet-code table: which rule family and level each kind of meet follows.
 
+#include <optional>
 #include <string_view>
 
 namespace velmora {
 
+struct Meet;
+
+// The rule family a meet follows, named in files and tables by its letter.
+enum class MeetType : char {
+  Ussa = 'A',
+  Eqs = 'B',
+  Rocky = 'R',
+  Canada = 'C',
+  Fis = 'N',
+  Skateboard = 'S',
+};
+
+char meetTypeLetter(MeetType type);
+// Case-sensitive; nothing for a letter that names no rule family.
+std::optional<MeetType> meetTypeFromLetter(char letter);
+
 struct MeetCodeInfo {
   std::string_view code;
-  char typeChar;  // 'A' USSA, 'B' EQS, 'R' Rocky, 'C' Canada, 'N' FIS, 'S' skateboard
+  MeetType type;
   int level;
   std::string_view shownAs;  // the meet-options label
 };
@@ -41,7 +58,11 @@ const MeetCodeInfo& meetCodeInfo(int index);
 // Index of a three-letter code (exact, upper case), or -1.
 int findMeetCode(std::string_view code);
 
-// The type letters of the table in index order.
-inline constexpr std::string_view kMeetTypeLetters = "AAABRCCCCCNNNNNNAS";
+// The first code of the table that follows the rule family (DIV for USSA).
+int firstMeetCodeOf(MeetType type);
+
+// USSA rules apply: a meet of the USSA family, or the EQS and Rocky codes,
+// which follow them in pace speeds, 10-point panels and moguls turn marks.
+bool followsUsRules(const Meet& meet);
 
 }  // namespace velmora

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/event_types.h"
+#include "model/meet_codes.h"
+#include "model/run_status.h"
+
 namespace velmora {
 
 inline constexpr int kMaxEvents = 15;
@@ -22,44 +26,6 @@ inline constexpr int kMaxFeatures = 5;
 inline constexpr int kComponentSlots = 9;
 inline constexpr int kLastBibs = 5;
 inline constexpr int kMaxBib = 9999;
-
-// Rule sets, in the order of their letters "ASMDTHB".
-enum RuleSet : int {
-  kAerials = 0,
-  kAcroSki = 1,
-  kMoguls = 2,
-  kDuals = 3,
-  kBigAir = 4,
-  kHalfpipe = 5,
-  kFeatures = 6,
-};
-inline constexpr int kRuleSetCount = 7;
-inline constexpr char kRuleSetLetters[] = "ASMDTHB";
-
-// Disciplines, in the order of their letters "ATKMDHSBOX".
-enum Discipline : int {
-  kDiscAerials = 0,
-  kDiscTableTop = 1,
-  kDiscKnockout = 2,
-  kDiscMoguls = 3,
-  kDiscDuals = 4,
-  kDiscHalfPipe = 5,
-  kDiscSlopestyle = 6,
-  kDiscBigAir = 7,
-  kDiscOther = 8,
-  kDiscNone = 9,
-};
-inline constexpr int kDisciplineCount = 10;
-inline constexpr char kDisciplineLetters[] = "ATKMDHSBOX";
-
-// Run and event statuses; a negative score value carries one of them.
-enum Status : int {
-  kStatusOk = 0,
-  kStatusDns = -1,
-  kStatusDnf = -2,
-  kStatusDsq = -3,
-  kStatusNoShow = -4,
-};
 
 // Dual course of a run.
 inline constexpr int kCourseNone = -1;
@@ -80,12 +46,36 @@ struct DiyRow {
   double line = 0.0;  // orders the rows on the page; not stored
 };
 
+// The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
+struct JumpNameTable {
+  static constexpr int kCapacity = 299;
+  static constexpr std::size_t kMaxNameLength = 30;
+  std::vector<std::string> names{"()"};
+};
+
+// A jump's index in the jump-name table is kept in a run value with this
+// offset above the whole number, so the value never falls just below it.
+inline constexpr double kJumpIndexOffset = 0.0001;
+
 // One entrant's score record for one event and run.
 struct RunScore {
   std::array<double, kMaxJudges> judge{-1, -1, -1, -1, -1, -1, -1};
-  // Moguls: run time in seconds. Aerials-like runs: index of jumpCode in the
-  // meet's jump-name table + 0.0001. -1: not given.
+  // The run value as the meet file keeps it; its meaning depends on the kind
+  // of the event, and the accessors below say which meaning is read. Below 0:
+  // not given.
   double runValue = -1;
+  bool runValueGiven() const { return runValue >= 0; }
+  // Moguls: the run time in seconds.
+  double runTime() const { return runValue; }
+  void setRunTime(double seconds) { runValue = seconds; }
+  // Aerials-like runs: the index of jumpCode in the meet's jump-name table; 0
+  // when the run holds no jump of the table. Setting a negative index ("-dns"
+  // and "-rns" give -1 and -2) leaves the run value not given.
+  int jumpIndex() const {
+    return runValue >= 1 && runValue < JumpNameTable::kCapacity + 1 ? static_cast<int>(runValue)
+                                                                    : 0;
+  }
+  void setJumpIndex(int index) { runValue = index + kJumpIndexOffset; }
   // Results of the scoring arithmetic, recomputed and never read from a file.
   double totalPoints = -1;
   double primaryPoints = -1;
@@ -97,11 +87,10 @@ struct RunScore {
   std::array<int, kComponentSlots> droppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<int, kComponentSlots> droppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
   int runOrder = 0;
   int course = kCourseNone;
   std::string jumpCode;
-  int workInt = 0;
   // Moguls jump record per air judge: DD 1 (thousandths), mark 1 (tenths),
   // DD 2, mark 2.
   std::array<int, 4> airStats1{};
@@ -114,16 +103,54 @@ struct RunScore {
   std::array<std::string, kMaxJudges> typedTextNormal;
 };
 
+// An entrant's score records by event and run, each created on first use.
+// Copies are deep: a copied entrant (the undo record of the entrants screen)
+// owns records of its own, and a slot without a record stays without one.
+class ScoreGrid {
+ public:
+  ScoreGrid() = default;
+  ScoreGrid(const ScoreGrid& other);
+  ScoreGrid& operator=(const ScoreGrid& other);
+  ScoreGrid(ScoreGrid&&) noexcept = default;
+  ScoreGrid& operator=(ScoreGrid&&) noexcept = default;
+  ~ScoreGrid() = default;
+
+  static constexpr bool contains(int e, int r) {
+    return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots;
+  }
+  // The record of event e and run r; null when none was created or the slot
+  // is outside the grid.
+  const RunScore* find(int e, int r) const { return contains(e, r) ? slots_[e][r].get() : nullptr; }
+  RunScore* find(int e, int r) { return contains(e, r) ? slots_[e][r].get() : nullptr; }
+  // Calls visit(r, record) for runs 0..count-1 of event e, the record null
+  // where none was created; runs and events outside the grid are not visited.
+  template <typename Visit>
+  void forEachRun(int e, int count, Visit&& visit) const {
+    if (e < 0 || e >= kMaxEvents) return;
+    const auto& runs = slots_[static_cast<std::size_t>(e)];
+    const int n = count < kRunSlots ? count : kRunSlots;
+    for (int r = 0; r < n; ++r) visit(r, static_cast<const RunScore*>(runs[r].get()));
+  }
+  // The record of a slot inside the grid, created when missing.
+  RunScore& create(int e, int r);
+  // A fresh record that belongs to no slot, for an access outside the grid:
+  // whatever is written to it is lost.
+  RunScore& stray();
+
+ private:
+  std::array<std::array<std::unique_ptr<RunScore>, kRunSlots>, kMaxEvents> slots_;
+  std::unique_ptr<RunScore> stray_;
+};
+
 struct Event {
-  int ruleSet = kAerials;
-  int discipline = kDiscAerials;
+  RuleSet ruleSet = RuleSet::Aerials;
+  Discipline discipline = Discipline::Aerials;
   int judgeCount = 3;
   int featureCount = 1;
   int lastRunScored = -1;
-  int drawWork = 9;
   int qualifierEvent = -1;
   std::array<int, 3> dates{};  // month, day, year
-  int elimMode = 0;
+  ElimMode elimMode = ElimMode::GreatestRunWins;
   bool usesHeats = false;
   bool hasTypedScores = false;
   bool hasDeductions = false;
@@ -140,9 +167,6 @@ struct Event {
   std::string title;
   std::string code;
   std::string userEvent;
-  std::string userEventCopy;
-  std::string spareText;
-  std::string titleCopy;
   std::string tdNumber;
   std::string tdNation;
   CRandStamp drawStamp;
@@ -169,17 +193,11 @@ struct Event {
   int longestJumpCode = 0;
 };
 
+// Copies of an entrant are whole, score records included: every field copies
+// itself, so the undo record of the entrants screen keeps every field.
 struct Entrant {
-  Entrant() = default;
-  // Copies are deep: the score records are copied too (the undo record of the
-  // entrants screen keeps such a copy).
-  Entrant(const Entrant& other);
-  Entrant& operator=(const Entrant& other);
-  Entrant(Entrant&&) noexcept = default;
-  Entrant& operator=(Entrant&&) noexcept = default;
-
   // Score records by event and run, created on first access (runScore).
-  std::array<std::array<std::unique_ptr<RunScore>, kRunSlots>, kMaxEvents> runs;
+  ScoreGrid runs;
   std::string name;
   std::string location;
   std::string group = "?";
@@ -220,30 +238,15 @@ struct Entrant {
   // The entrant takes part in the combined ranking (written by the combined
   // computation; places of the combined skip entrants without it).
   bool combinedEligible = true;
-
-  // Answer to a score access outside the grid; belongs to no run.
-  std::unique_ptr<RunScore> strayRun;
-
-  // Working values of run-order draws.
-  std::array<int, kMaxEvents> drawKey{};
-  std::array<bool, kMaxEvents> drawMark{};
-  int drawWork = 0;
 };
 
 // Which event and run the screens work on, with copies of the event's panel.
 struct Selection {
   int event = 0;
   int run = 0;
-  int ruleSet = kAerials;
+  RuleSet ruleSet = RuleSet::Aerials;
   int judgeCount = 3;
   bool splitJudges = false;
-};
-
-// The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
-struct JumpNameTable {
-  static constexpr int kCapacity = 299;
-  static constexpr std::size_t kMaxNameLength = 30;
-  std::vector<std::string> names{"()"};
 };
 
 // The age-class table chosen by the last age classification; reports print
@@ -254,7 +257,7 @@ struct Meet {
   std::string title;
   std::string location;
   int meetCode = 0;
-  char meetTypeChar = 'A';
+  MeetType meetType = MeetType::Ussa;
   int meetLevel = 0;
   bool isFisMeet = false;
   bool isSkateboard = false;
@@ -278,7 +281,6 @@ struct Meet {
   int nextBib = 300;
   int fileVersion = 0;
   int fileYear = 0;
-  bool merging = false;
   bool anyAlternates = false;
 
   std::array<Event, kMaxEvents> events;
@@ -291,14 +293,6 @@ struct Meet {
   std::vector<std::string> officialsList;
   JumpNameTable jumpNames;
   ClassTable currentClassTable = ClassTable::National;
-  // On only while a results archive or e-mail export is being prepared: events
-  // that would rank on their second run are then ranked on the better run.
-  bool preparingResultsExport = false;
-
-  // While merging: the other file's event codes in its slot order, and for
-  // each the event of this meet that receives it (-1: not read).
-  std::vector<std::string> mergeIncomingCodes;
-  std::array<int, kMaxEvents> mergeMap{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }

@@ -32,12 +32,18 @@ bool drawsPace(ReportFormat format) {
 
 std::optional<ReportsMsg> judgeRole(const Event& event, bool primary) {
   switch (event.ruleSet) {
-    case kAerials:
+    case RuleSet::Aerials:
       return primary ? ReportsMsg::RoleAerialsPrimary : ReportsMsg::RoleAerialsSecondary;
-    case kAcroSki: return primary ? ReportsMsg::RoleAcroPrimary : ReportsMsg::RoleAcroSecondary;
-    case kMoguls: return primary ? ReportsMsg::RoleMogulsPrimary : ReportsMsg::RoleMogulsSecondary;
-    default: return std::nullopt;
+    case RuleSet::AcroSki:
+      return primary ? ReportsMsg::RoleAcroPrimary : ReportsMsg::RoleAcroSecondary;
+    case RuleSet::Moguls:
+      return primary ? ReportsMsg::RoleMogulsPrimary : ReportsMsg::RoleMogulsSecondary;
+    case RuleSet::Duals:
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: return std::nullopt;  // one panel, no roles to name
   }
+  return std::nullopt;
 }
 
 void addOfficials(const Event& event, Language language, std::vector<std::string>& lines) {
@@ -71,7 +77,7 @@ std::optional<ReportsMsg> courseLabel(const Event& event, int index) {
   static constexpr std::array kCourseLabels = {ReportsMsg::CourseHomologation,
                                                ReportsMsg::CourseLength, ReportsMsg::CourseWidth,
                                                ReportsMsg::CoursePitch, ReportsMsg::CourseWall};
-  if (event.ruleSet == kAerials) {
+  if (event.ruleSet == RuleSet::Aerials) {
     if (index < static_cast<int>(kAerialLabels.size())) return kAerialLabels[index];
   } else if (index < static_cast<int>(kCourseLabels.size())) {
     return kCourseLabels[index];
@@ -146,7 +152,7 @@ HeadingBlock headingBlockFor(const Meet& meet, int e, ReportFormat format, Langu
     addStatisticsRows(event, block.leftRows, block.rightRows);
     block.signatures = signatureLine(language);
   }
-  if (drawsPace(format) && event.ruleSet == kMoguls && paceIsSet(event)) {
+  if (drawsPace(format) && event.ruleSet == RuleSet::Moguls && paceIsSet(event)) {
     block.pace =
         messageText(ReportsMsg::PaceMale, language) + formatPrintf("%6.2f", event.paceTimeMale) +
         messageText(ReportsMsg::PaceFemale, language) + formatPrintf("%6.2f", event.paceTimeFemale);

@@ -99,16 +99,16 @@ std::optional<std::string> eventValue(const Meet& meet, std::string_view rest, L
 // every event of that rule that has it, with the event's code.
 std::optional<std::string> statValue(const Meet& meet, std::string_view rest) {
   if (rest.size() < 3) return std::nullopt;
-  const int rule = ruleSetFromLetter(rest[0]);
-  if (rule < 0) return std::nullopt;
+  const std::optional<RuleSet> rule = ruleSetFromLetter(rest[0]);
+  if (!rule) return std::nullopt;
   const std::string_view field = rest.substr(2);
   const std::optional<int> index =
-      rule == kAerials ? lookUp(kAerialStats, field) : lookUp(kCourseStats, field);
+      rule == RuleSet::Aerials ? lookUp(kAerialStats, field) : lookUp(kCourseStats, field);
   if (!index) return std::nullopt;
   std::string list;
   for (int e = 0; e < meet.eventCount; ++e) {
     const Event& event = meet.events[e];
-    if (event.ruleSet != rule || !isSet(event.homologation[*index])) continue;
+    if (event.ruleSet != *rule || !isSet(event.homologation[*index])) continue;
     if (!list.empty()) list += ", ";
     list += event.homologation[*index] + " (" + event.code + ")";
   }

@@ -12,12 +12,12 @@ namespace velmora {
 namespace {
 
 // Statuses as the score values that carry them.
-constexpr double kDnsValue = kStatusDns;
-constexpr double kDnfValue = kStatusDnf;
+constexpr double kDnsValue = statusScore(RunStatus::Dns);
+constexpr double kDnfValue = statusScore(RunStatus::Dnf);
 
 struct RunView {
   double points = -1;
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
 };
 
 RunView viewRun(const Entrant& entrant, int e, int r) {
@@ -25,8 +25,8 @@ RunView viewRun(const Entrant& entrant, int e, int r) {
   return run ? RunView{run->runPoints, run->status} : RunView{};
 }
 
-bool isDns(const RunView& run) { return run.status == kStatusDns || run.points == kDnsValue; }
-bool isDnf(const RunView& run) { return run.status == kStatusDnf; }
+bool isDns(const RunView& run) { return run.status == RunStatus::Dns || run.points == kDnsValue; }
+bool isDnf(const RunView& run) { return run.status == RunStatus::Dnf; }
 
 // Index of the highest points among the runs, skipping one index; a later run
 // wins an equal value. -1 when there is none.
@@ -48,16 +48,16 @@ int highestRun(const Entrant& entrant, int e, int runs, int skip) {
 bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& result) {
   bool overridden = false;
   if (entrant.disqualified[e]) {
-    result = kStatusDsq;
+    result = statusScore(RunStatus::Dsq);
     overridden = true;
   }
   if (entrant.noShow[e]) {
-    result = kStatusNoShow;
+    result = statusScore(RunStatus::NoShow);
     overridden = true;
   }
   const Event& event = meet.events[e];
-  if (event.ruleSet == kMoguls && !MogulPaceUsable(meet, event, entrant.sex)) {
-    result = kStatusDns;
+  if (event.ruleSet == RuleSet::Moguls && !MogulPaceUsable(meet, event, entrant.sex)) {
+    result = kDnsValue;
     overridden = true;
   }
   return overridden;
@@ -65,14 +65,14 @@ bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& res
 
 }  // namespace
 
-void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
+void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor resultsFor) {
   if (e < 0 || e >= meet.eventCount) return;
   const Event& event = meet.events[e];
-  const int rs = event.ruleSet;
+  const RuleSet rs = event.ruleSet;
   const int q = QualifierOf(meet, e);
   double result = -1;
 
-  if (rs == kDuals) {
+  if (rs == RuleSet::Duals) {
     result = DualEventResult(meet, entrant, e);
     applyOverrides(meet, entrant, e, result);
     entrant.eventScore[e] = result;
@@ -87,10 +87,11 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     return;
   }
 
-  const bool pointsEvent = rs == kFeatures || rs == kBigAir || rs == kHalfpipe;
+  const bool pointsEvent =
+      rs == RuleSet::Features || rs == RuleSet::BigAir || rs == RuleSet::Halfpipe;
   RunView current;
   RunView other;
-  if (pointsEvent || event.elimMode == 3) {
+  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
     const int runs = runsAllowed(meet, e);
     const int best = highestRun(entrant, e, runs, -1);
     const int second = highestRun(entrant, e, runs, best);
@@ -100,13 +101,13 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     if (result == kDnsValue) {
       for (int i = 0; i < runs; ++i) {
         const RunView run = viewRun(entrant, e, i);
-        if (run.status == kStatusDnf || run.points == kDnfValue) result = kDnfValue;
+        if (run.status == RunStatus::Dnf || run.points == kDnfValue) result = kDnfValue;
       }
     }
-    if (event.elimMode == 3) {
+    if (event.elimMode == ElimMode::BestTwoJumps) {
       if (other.points > 0) result += other.points;
       // Halving a status would turn it into another status.
-      if (rs != kAerials && result > 0) result /= 2;
+      if (rs != RuleSet::Aerials && result > 0) result /= 2;
     }
     entrant.bestRunIndex[e] = best;
     entrant.secondRunIndex[e] = second;
@@ -119,13 +120,15 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
     entrant.bestRunIndex[e] = last.points >= first.points ? 1 : 0;
     entrant.secondRunIndex[e] = 1 - entrant.bestRunIndex[e];
 
-    const bool betterRun = event.elimMode == 0 ||
-                           (meet.preparingResultsExport && meet.meetTypeChar != 'N') ||
-                           (event.elimMode == 2 && q < 0 && meet.meetCode == kCodeJUN);
-    if (rs == kAerials) {
-      const bool single = meet.meetTypeChar == 'R' ||
-                          (event.discipline == kDiscTableTop && event.elimMode == 0) ||
-                          (event.elimMode == 2 && q < 0);
+    const bool betterRun =
+        event.elimMode == ElimMode::GreatestRunWins ||
+        (resultsFor == ResultsFor::ResultsExport && meet.meetType != MeetType::Fis) ||
+        (event.elimMode == ElimMode::LastRunWins && q < 0 && meet.meetCode == kCodeJUN);
+    if (rs == RuleSet::Aerials) {
+      const bool single = meet.meetType == MeetType::Rocky ||
+                          (event.discipline == Discipline::TableTop &&
+                           event.elimMode == ElimMode::GreatestRunWins) ||
+                          (RunInPhases(event) && q < 0);
       if (single) {
         result = std::max(first.points, last.points);
       } else {
@@ -157,7 +160,7 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r) {
   entrant.eventScore[e] = result;
   // The ranking reads the best-run value in some formats: it must carry the
   // statuses and the qualifier order of the result.
-  if (pointsEvent || event.elimMode == 3) {
+  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
     entrant.bestRunValue[e] = result;
   } else if (overridden || entrant.bestRunValue[e] < 0) {
     entrant.bestRunValue[e] = result;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+
+#include "model/run_status.h"
 
 namespace velmora {
 namespace {
@@ -11,13 +14,16 @@ namespace {
 constexpr int kMaxWidth = 64;
 
 std::string_view statusWord(double value) {
-  if (value > -0.5 || value <= -4.5) return {};
-  switch (std::lround(value)) {
-    case -1: return "dns";
-    case -2: return "dnf";
-    case -3: return "dsq";
-    default: return "noS";
+  const std::optional<RunStatus> status = statusCarriedBy(value);
+  if (!status) return {};
+  switch (*status) {
+    case RunStatus::Dns: return "dns";
+    case RunStatus::Dnf: return "dnf";
+    case RunStatus::Dsq: return "dsq";
+    case RunStatus::NoShow: return "noS";
+    case RunStatus::Ok: break;  // carried by no value below -0.5
   }
+  return {};
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ std::string NormalizeEntry(std::string_view entry, const Event& event) {
   const bool hasParen = entry.find('(') != std::string_view::npos;
   const bool hasMinus = entry.find('-') != std::string_view::npos;
   const auto typedPlus = std::count(entry.begin(), entry.end(), '+');
-  const bool mogulGroup = event.ruleSet == kMoguls && !hasParen;
+  const bool mogulGroup = event.ruleSet == RuleSet::Moguls && !hasParen;
   const bool aerialGroup =
-      event.ruleSet == kAerials && !event.splitJudges && !hasParen && typedPlus >= 4;
+      event.ruleSet == RuleSet::Aerials && !event.splitJudges && !hasParen && typedPlus >= 4;
   const bool group = mogulGroup || aerialGroup || (!hasParen && hasMinus);
   const bool deductionGroup = group && !aerialGroup;
   const bool implied = impliedDecimalPoint(event);
@@ -188,7 +188,8 @@ JudgeEntry EvaluateJudgeEntry(ProgramContext& ctx, std::string_view entry, const
   // Where the point is implied, a scorer who types one anyway learns once
   // that it was not needed. A leading point (.5) is the usual way to write a
   // deduction and passes without the hint.
-  const bool pointImpliedHere = event.ruleSet == kMoguls || event.ruleSet == kAerials;
+  const bool pointImpliedHere =
+      event.ruleSet == RuleSet::Moguls || event.ruleSet == RuleSet::Aerials;
   const bool typedPoint = entry.find('.') != std::string_view::npos && entry.front() != '.';
   if (pointImpliedHere && typedPoint &&
       panelCounts(event.judgeCount, event.splitJudges).primary > 3 &&
@@ -218,7 +219,7 @@ void ReportEntrySyntaxError(ProgramContext& ctx, char offending) {
 
 bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const JudgeEntry& entry) {
   if (!isPrimarySlot(event, slot)) return true;
-  if (event.ruleSet == kMoguls && event.judgeCount > 5) {
+  if (event.ruleSet == RuleSet::Moguls && event.judgeCount > 5) {
     if (entry.components == 1 && entry.terms == 2) {
       event.hasDeductions = true;
       return true;
@@ -232,7 +233,7 @@ bool CheckEntryComponents(ProgramContext& ctx, Event& event, int slot, const Jud
     }
     return false;
   }
-  if (event.ruleSet == kAerials && !event.splitJudges && event.judgeCount > 3) {
+  if (event.ruleSet == RuleSet::Aerials && !event.splitJudges && event.judgeCount > 3) {
     if (entry.terms == 3 && entry.minusCount == 0) return true;
     ctx.say(ScoringMsg::AerialComponents);
     return false;

@@ -276,7 +276,7 @@ class DDScanner {
       }
     }
     if (jump::isOneOf(c, "ABC")) {
-      if (meetType_ == 'C' && !mogul_) {
+      if (meetType_ == MeetType::Canada && !mogul_) {
         valued_ = false;
         return;
       }
@@ -291,7 +291,7 @@ class DDScanner {
     }
     ++grabs_;
     if (mogul_ && isLoneGrab()) {
-      if (meetType_ == 'N') return fail(3, i_);
+      if (meetType_ == MeetType::Fis) return fail(3, i_);
       ++uprights_;
     }
     if (grabs_ > 1) {
@@ -399,7 +399,7 @@ class DDScanner {
   std::string_view code_;
   bool mogul_;
   bool fis_;
-  char meetType_;
+  MeetType meetType_;
   bool woman_;
   bool back_;
 
@@ -460,12 +460,12 @@ constexpr ScoringMsg kErrorTexts[kJumpErrorCount] = {
 
 JumpModes jumpModesFor(const Meet& meet, const Event& event) {
   JumpModes modes;
-  modes.mogul = event.ruleSet == kMoguls;
-  modes.meetType = meet.meetTypeChar;
+  modes.mogul = event.ruleSet == RuleSet::Moguls;
+  modes.meetType = meet.meetType;
   const int code = meet.meetCode;
   const bool fisMeet = code == kCodeNOR || code == kCodeAWC || code == kCodeWOR ||
-                       code == kCodeCFS || meet.meetTypeChar == 'C';
-  modes.fis = !modes.mogul && fisMeet && event.discipline != kDiscTableTop;
+                       code == kCodeCFS || meet.meetType == MeetType::Canada;
+  modes.fis = !modes.mogul && fisMeet && event.discipline != Discipline::TableTop;
   return modes;
 }
 

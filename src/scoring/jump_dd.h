@@ -18,9 +18,9 @@ class ProgramContext;
 
 // How an event reads its jump codes.
 struct JumpModes {
-  bool mogul = false;   // mogul tables (by sex); otherwise the aerial tables
-  bool fis = false;     // FIS adjustments; aerials only
-  char meetType = 'A';  // the meet's type letter
+  bool mogul = false;  // mogul tables (by sex); otherwise the aerial tables
+  bool fis = false;    // FIS adjustments; aerials only
+  MeetType meetType = MeetType::Ussa;
 };
 
 // Moguls read codes with the mogul tables; every other event (Aerials, a

@@ -144,10 +144,10 @@ bool isMarker(std::string_view jump) { return jump == "-dns" || jump == "-rns"; 
 
 }  // namespace
 
-SameJumpRules sameJumpRules(char meetType) {
+SameJumpRules sameJumpRules(MeetType meetType) {
   SameJumpRules rules;
-  if (meetType == 'R') rules.compare = false;
-  if (meetType == 'N' || meetType == 'C') {
+  if (meetType == MeetType::Rocky) rules.compare = false;
+  if (meetType == MeetType::Fis || meetType == MeetType::Canada) {
     rules.foldUprights = true;
     rules.countGrabs = false;
     rules.countSwitches = false;
@@ -160,7 +160,7 @@ std::string JumpSignature(std::string_view code, const SameJumpRules& rules) {
   return SignatureBuilder(rules).build(firstJump(text));
 }
 
-bool SameJump(std::string_view a, std::string_view b, char meetType) {
+bool SameJump(std::string_view a, std::string_view b, MeetType meetType) {
   const SameJumpRules rules = sameJumpRules(meetType);
   if (!rules.compare) return false;
   const std::string textA = withoutBlanks(a);

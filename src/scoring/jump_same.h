@@ -8,9 +8,9 @@
 // half turns, half twists, somersaults and off-axis. Equal signatures are
 // the same jump.
 //
-// How much is folded together depends on the meet's type letter:
-// - 'R' (Rocky development): no comparison; nothing is ever the same.
-// - 'N' (FIS rules) and 'C' (Canada rules) compare strictly: the uprights K
+// How much is folded together depends on the meet's rule family:
+// - Rocky development: no comparison; nothing is ever the same.
+// - FIS rules and Canada rules compare strictly: the uprights K
 //   and Z count as S, M and Y as X, grabs are ignored and so is a switch
 //   take-off or landing ("-", "w"), so a 360 with a grab repeats a 360.
 // - every other meet: letters as written, grabs and switches counted.
@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/meet_codes.h"
+
 namespace velmora {
 
 struct SameJumpRules {
@@ -30,12 +32,12 @@ struct SameJumpRules {
   bool countSwitches = true;  // the twist letters - and w
 };
 
-SameJumpRules sameJumpRules(char meetType);
+SameJumpRules sameJumpRules(MeetType meetType);
 
 std::string JumpSignature(std::string_view code, const SameJumpRules& rules);
 
 // Empty codes and the "-dns" and "-rns" markers are never the same as
 // anything; codes giving a DD by hand ("#", "@2750") only as identical text.
-bool SameJump(std::string_view a, std::string_view b, char meetType);
+bool SameJump(std::string_view a, std::string_view b, MeetType meetType);
 
 }  // namespace velmora

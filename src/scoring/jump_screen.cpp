@@ -55,11 +55,11 @@ AerialJumpField LeaveAerialJumpField(ProgramContext& ctx, Meet& meet, int e, int
   out.analysisLine = formatRuntime(ctx.text(ScoringMsg::AerialJumpAnalysis), out.code.c_str(),
                                    out.dd / 1000.0, result.analysis.c_str());
 
-  if (event.discipline == kDiscKnockout || out.code.empty()) return out;
+  if (event.discipline == Discipline::Knockout || out.code.empty()) return out;
   for (int k = 0; k < runsAllowed(meet, e); ++k) {
     if (k == r) continue;
     const RunScore* other = findRunScore(entrant, e, k);
-    if (other == nullptr || !SameJump(out.code, other->jumpCode, meet.meetTypeChar)) continue;
+    if (other == nullptr || !SameJump(out.code, other->jumpCode, meet.meetType)) continue;
     const std::string question =
         formatRuntime(ctx.text(ScoringMsg::SameJumpAsRun), k + 1, other->jumpCode.c_str());
     out.backToField = ctx.say(question, Buttons::YesNo, Icon::Question) == Answer::Yes;
@@ -73,7 +73,7 @@ MogulJumpsField LeaveMogulJumpsField(ProgramContext& ctx, const Meet& meet, int 
   MogulJumpsField out;
   if (!checkEvent(ctx, meet, e, kUnitJumpScreen, __LINE__)) return out;
   const JumpModes modes = jumpModesFor(meet, meet.events[static_cast<std::size_t>(e)]);
-  const bool rocky = meet.meetTypeChar == 'R';
+  const bool rocky = meet.meetType == MeetType::Rocky;
 
   out.code = CanonicalJumpCode(typed, modes, sex);
   out.changedNote = changedNote(ctx, typed, out.code);
@@ -90,7 +90,7 @@ MogulJumpsField LeaveMogulJumpsField(ProgramContext& ctx, const Meet& meet, int 
   out.dd2 = second.dd;
   out.backToField = first.failed() || second.failed();
 
-  if (!out.backToField && out.jumpCount == 2 && SameJump(code1, code2, meet.meetTypeChar)) {
+  if (!out.backToField && out.jumpCount == 2 && SameJump(code1, code2, meet.meetType)) {
     out.backToField =
         ctx.say(ScoringMsg::SameMogulJumps, Buttons::YesNo, Icon::Question) == Answer::Yes;
   }

@@ -13,7 +13,7 @@
 namespace velmora {
 
 double JumpPoints(int dd, int mark) {
-  const double points = std::floor(dd / 10000.0 * mark * 100 + 0.0002) / 100;
+  const double points = cutJumpHundredths(dd / 10000.0 * mark);
   return std::min(points, 10.0);
 }
 
@@ -42,7 +42,7 @@ double mogulPace(const Event& event, char sex) {
 }
 
 bool MogulPaceUsable(const Meet& meet, const Event& event, char sex) {
-  return mogulPace(event, sex) >= 10 || meet.meetTypeChar == 'R';
+  return mogulPace(event, sex) >= 10 || meet.meetType == MeetType::Rocky;
 }
 
 double TimePoints(double time, double pace) {
@@ -82,10 +82,10 @@ bool PaceFromCourseLength(ProgramContext& ctx, Meet& meet, int e, std::string_vi
   }
   double menSpeed = 10.3;
   double womenSpeed = 8.8;
-  if (meet.meetTypeChar == 'B') {
+  if (meet.meetType == MeetType::Eqs) {
     menSpeed = 7.91;
     womenSpeed = 7.21;
-  } else if (meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC) {
+  } else if (followsUsRules(meet)) {
     menSpeed = 9.7;
     womenSpeed = 8.2;
   }

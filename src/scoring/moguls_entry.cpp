@@ -73,7 +73,7 @@ JumpMarks ParseJumpMarks(ProgramContext& ctx, std::string_view text) {
 }
 
 std::string FormatJumpMarks(const Meet& meet, int mark1, int mark2) {
-  if (meet.meetTypeChar == 'R') return std::to_string(mark1);
+  if (meet.meetType == MeetType::Rocky) return std::to_string(mark1);
   return std::to_string(mark1) + "/" + std::to_string(mark2);
 }
 
@@ -90,7 +90,7 @@ bool CheckJumps(ProgramContext& ctx, const Meet& meet, int airJudges,
                         !jumpCodes.empty();
   if (!anything) return true;
 
-  if (meet.meetTypeChar == 'R' && !code2.empty()) {
+  if (meet.meetType == MeetType::Rocky && !code2.empty()) {
     ctx.say(ScoringMsg::MogulTwoAirRocky, Buttons::Ok, Icon::Warning);
     return false;
   }
@@ -135,8 +135,8 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   SortRequest request;
   request.event = first;
   request.run = 0;
-  request.primary = kKeySex;
-  request.secondary = kKeyRunPoints;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::RunPoints;
   std::vector<int> chosen;
   for (int index : SortEntrants(ctx, meet, request)) {
     const Entrant& skier = meet.entrant(index);
@@ -160,7 +160,7 @@ PacesetterPace PaceFromPacesetters(ProgramContext& ctx, Meet& meet, int e, char 
   std::string times;
   for (int index : chosen) {
     const Entrant& skier = meet.entrant(index);
-    const double time = findRunScore(skier, first, 0)->runValue;
+    const double time = findRunScore(skier, first, 0)->runTime();
     sum += time;
     runs += formatRuntime(ctx.text(ScoringMsg::PaceCalculationRun), skier.name.c_str(), skier.bib,
                           time);

@@ -15,30 +15,33 @@ PanelCounts panelCounts(int judgeCount, bool splitJudges) {
   return {primary, n - primary};
 }
 
-double AverageJudges(int ruleSet, bool splitJudges, std::span<const double> values) {
+double AverageJudges(RuleSet ruleSet, bool splitJudges, std::span<const double> values) {
   const auto n = static_cast<int>(values.size());
   if (n <= 0) return -1;
   double sum = 0;
   double highest = values[0];
   double lowest = values[0];
   for (double v : values) {
-    if (v < -0.0001) return -1;
+    if (judgeMissing(v)) return -1;
     sum += v;
     highest = std::max(highest, v);
     lowest = std::min(lowest, v);
   }
   switch (ruleSet) {
-    case kDuals:
-    case kBigAir: return sum;
-    case kHalfpipe:
-    case kFeatures:
+    case RuleSet::Duals:
+    case RuleSet::BigAir: return sum;
+    case RuleSet::Halfpipe:
+    case RuleSet::Features:
       if (!splitJudges && n > 5) return n * (sum - highest - lowest) / (n - 2);
       return sum;
-    default:
-      if (n == 5) return (sum - highest - lowest) / 3;
-      if (n == 4) return (sum - (highest + lowest) / 2) / 3;
-      return sum / n;
+    case RuleSet::Aerials:
+    case RuleSet::AcroSki:
+    case RuleSet::Moguls: break;
   }
+  // The judged disciplines: the mean, trimmed with four or five judges.
+  if (n == 5) return (sum - highest - lowest) / 3;
+  if (n == 4) return (sum - (highest + lowest) / 2) / 3;
+  return sum / n;
 }
 
 }  // namespace velmora

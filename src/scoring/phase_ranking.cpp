@@ -59,15 +59,16 @@ std::vector<int> RankPhases(ProgramContext& ctx, Meet& meet, const SortRequest& 
          run >= 0 && steps < kMaxPhaseSteps; --run, ++steps) {
       // The second run of the first event ranks on the event result there.
       const bool byResult = qualifying && run == 1 &&
-                            (phaseEvent.ruleSet == kAerials ||
-                             (phaseEvent.ruleSet == kMoguls && meet.meetCode == kCodeJUN));
-      if (byResult) RecomputeEventRun(ctx, meet, ev, run);
+                            (phaseEvent.ruleSet == RuleSet::Aerials ||
+                             (phaseEvent.ruleSet == RuleSet::Moguls && meet.meetCode == kCodeJUN));
+      if (byResult) RecomputeEventRun(ctx, meet, ev, run, request.resultsFor);
       SortRequest phaseSort;
       phaseSort.event = ev;
       phaseSort.run = run;
-      phaseSort.primary = kKeySex;
-      phaseSort.secondary = byResult ? kKeyEventResult : kKeyRunPoints;
+      phaseSort.primary = SortKey::Sex;
+      phaseSort.secondary = byResult ? SortKey::EventResult : SortKey::RunPoints;
       phaseSort.depth = request.depth + 1;
+      phaseSort.resultsFor = request.resultsFor;
       std::vector<int> order;
       if (!ranking_detail::SortInto(ctx, meet, phaseSort, order)) return {};
 

@@ -16,7 +16,7 @@ double PointsScaleRunPoints(const Event& event, double total) {
   if (total < 0) return -1;
   if (event.splitJudges) return total;
   const int judges = std::max(event.judgeCount, 1);
-  const int features = event.ruleSet == kFeatures ? std::max(event.featureCount, 1) : 1;
+  const int features = event.ruleSet == RuleSet::Features ? std::max(event.featureCount, 1) : 1;
   return cutTenths(total / judges / features);
 }
 
@@ -31,11 +31,12 @@ int FeatureJudgeSlot(const Event& event, int screenSlot) {
 }
 
 ScoringMsg PointsScaleNote(const Event& event) {
-  if (event.ruleSet == kFeatures) {
+  if (event.ruleSet == RuleSet::Features) {
     return event.featureCount > 1 ? ScoringMsg::NoteMultipleFeatures
                                   : ScoringMsg::NoteSetFeatureCount;
   }
-  if (event.ruleSet == kHalfpipe && !event.splitJudges) return ScoringMsg::NoteMaximumHundred;
+  if (event.ruleSet == RuleSet::Halfpipe && !event.splitJudges)
+    return ScoringMsg::NoteMaximumHundred;
   return ScoringMsg::NoteMaximumTen;
 }
 
@@ -60,19 +61,19 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
   RecomputeEvent(ctx, meet, e);
 }
 
-void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, int discipline, int judgeCount) {
-  const bool wideScale = discipline == kDiscSlopestyle || discipline == kDiscBigAir;
+void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,
+                       int judgeCount) {
+  const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
   ctx.say(wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale,
           Buttons::Ok, Icon::Information);
-  const bool usRules =
-      meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
-  if (discipline != kDiscOther && (judgeCount < 3 || judgeCount > 5) && usRules) {
+  if (discipline != Discipline::Other && (judgeCount < 3 || judgeCount > 5) &&
+      followsUsRules(meet)) {
     ctx.say(ScoringMsg::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
   }
 }
 
-bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint, int discipline,
-                         int judgeCount) {
+bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint,
+                         Discipline discipline, int judgeCount) {
   if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return false;
   if (meet.events[e].scored) {
     const Answer answer =

@@ -41,11 +41,12 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor);
 // converts, No keeps them, Cancel abandons the change (returns false). When
 // the 10-point scale is applied, shows the scale warnings. Returns whether
 // the options may be applied.
-bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint, int discipline,
-                         int judgeCount);
+bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint,
+                         Discipline discipline, int judgeCount);
 
 // The warnings shown when the 10-point scale is applied to an event of this
 // discipline and judge count.
-void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, int discipline, int judgeCount);
+void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,
+                       int judgeCount);
 
 }  // namespace velmora

@@ -18,8 +18,8 @@ constexpr int kMaxQualifierDepth = 5;
 
 bool validEvent(const Meet& meet, int e) { return e >= 0 && e < meet.eventCount; }
 
-bool rankingKind(int key) {
-  return key == kKeyRunPoints || key == kKeyEventResult || key == kKeyCombined;
+bool rankingKind(SortKey key) {
+  return key == SortKey::RunPoints || key == SortKey::EventResult || key == SortKey::Combined;
 }
 
 }  // namespace
@@ -29,10 +29,10 @@ namespace ranking_detail {
 bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
               std::vector<int>& order) {
   SortRequest req = request;
-  if (req.secondary == req.primary) req.secondary = kKeyNone;
+  if (req.secondary == req.primary) req.secondary = SortKey::None;
   const int e = req.event;
-  const bool byResult =
-      validEvent(meet, e) && (req.primary == kKeyEventResult || req.secondary == kKeyEventResult);
+  const bool byResult = validEvent(meet, e) && (req.primary == SortKey::EventResult ||
+                                                req.secondary == SortKey::EventResult);
 
   if (byResult) {
     const Event& event = meet.events[e];
@@ -41,7 +41,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
       return true;
     }
     const int q = QualifierOf(meet, e);
-    if (req.secondary == kKeyEventResult && q >= 0 && event.ruleSet != kDuals &&
+    if (req.secondary == SortKey::EventResult && q >= 0 && event.ruleSet != RuleSet::Duals &&
         !RunInPhases(event)) {
       if (req.depth >= kMaxQualifierDepth) {
         ctx.say(ScoringMsg::TooManyQualifierLevels);
@@ -55,7 +55,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
       qualifier.depth = req.depth + 1;
       std::vector<int> ignored;
       if (!SortInto(ctx, meet, qualifier, ignored)) return false;
-      RecomputeEvent(ctx, meet, e);
+      RecomputeEvent(ctx, meet, e, req.resultsFor);
     }
   }
 
@@ -86,7 +86,7 @@ std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, const SortRequest
   return order;
 }
 
-std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, int primary, int secondary,
+std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, SortKey primary, SortKey secondary,
                               bool assignPlaces, int depth) {
   SortRequest request;
   request.event = meet.selection.event;
@@ -98,9 +98,10 @@ std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, int primary, int 
   return SortEntrants(ctx, meet, request);
 }
 
-void AssignPlaces(Meet& meet, const SortRequest& request, int kind, const std::vector<int>& order) {
+void AssignPlaces(Meet& meet, const SortRequest& request, SortKey kind,
+                  const std::vector<int>& order) {
   const int e = request.event;
-  const bool eventPlaces = kind != kKeyCombined && validEvent(meet, e);
+  const bool eventPlaces = kind != SortKey::Combined && validEvent(meet, e);
   const int q = QualifierOf(meet, e);
   const SortScope scope{request.event, request.run};
   const Entrant* previous = nullptr;
@@ -109,7 +110,7 @@ void AssignPlaces(Meet& meet, const SortRequest& request, int kind, const std::v
   for (int index : order) {
     Entrant& entrant = meet.entrant(index);
     bool counted;
-    if (kind == kKeyCombined) {
+    if (kind == SortKey::Combined) {
       counted = entrant.combinedEligible;
     } else {
       counted = eventPlaces && (entrant.entered[e] || (q >= 0 && entrant.entered[q]));

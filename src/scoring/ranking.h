@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/meet_records.h"
+#include "scoring/run_score.h"
 #include "scoring/sort_keys.h"
 
 namespace velmora {
@@ -18,12 +19,14 @@ class ProgramContext;
 struct SortRequest {
   int event = 0;  // the event the score keys read
   int run = 0;    // the run key 1 reads (and the run a run ranking breaks ties on)
-  int primary = kKeySex;
-  int secondary = kKeyEventResult;
+  SortKey primary = SortKey::Sex;
+  SortKey secondary = SortKey::EventResult;
   bool assignPlaces = false;
   int depth = 0;  // nesting of qualifier rankings; callers start at 0
   // Places skip entrants without a FIS code (the meet prints FIS skiers only).
   bool fisOnly = false;
+  // Events recomputed on the way (qualifiers, phases) are computed for this.
+  ResultsFor resultsFor = ResultsFor::Standings;
 };
 
 // Sorts the entrants on the primary, then the secondary key (equal keys
@@ -37,19 +40,20 @@ struct SortRequest {
 std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, const SortRequest& request);
 
 // The same for the selection's event and run.
-std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, int primary, int secondary,
+std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, SortKey primary, SortKey secondary,
                               bool assignPlaces, int depth = 0);
 
 // Reorders tied entrants of a sorted list (kind 1 run points, 2 event result,
 // 4 combined). Sets every tied entrant's tieKey (higher is better; entrants
 // whose tie stands share a key) and resets the others' to 0.
-void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int>& order);
+void BreakTies(Meet& meet, const SortRequest& request, SortKey kind, std::vector<int>& order);
 
 // Writes places along a sorted list: 1 for the first counted entrant of each
 // primary-key group; an entrant equal to the one before on the tie key and the
 // secondary key shares its place, otherwise the place is the running count.
 // Entrants who are not counted get place 0.
-void AssignPlaces(Meet& meet, const SortRequest& request, int kind, const std::vector<int>& order);
+void AssignPlaces(Meet& meet, const SortRequest& request, SortKey kind,
+                  const std::vector<int>& order);
 
 // The ranking of an event run in phases (elimMode 2 on Moguls or Aerials):
 // places from the last run back to the first, then up the qualifier chain;

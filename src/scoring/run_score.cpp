@@ -87,14 +87,14 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
   run.droppedLow.fill(-1);
 
   const int judges = std::clamp(event.judgeCount, 0, kMaxJudges);
-  const bool aerials = event.ruleSet == kAerials;
+  const bool aerials = event.ruleSet == RuleSet::Aerials;
   const int count =
       aerials && !event.splitJudges ? judges : panelCounts(judges, event.splitJudges).primary;
   if (count <= 0) return;
   for (int j = 0; j < count; ++j) {
-    if (run.judge[j] < -0.0001) return;  // an incomplete panel has no trimmed value
+    if (judgeMissing(run.judge[j])) return;  // an incomplete panel has no trimmed value
   }
-  const bool trim = (aerials || event.ruleSet == kMoguls) && count > 3;
+  const bool trim = (aerials || event.ruleSet == RuleSet::Moguls) && count > 3;
   const int divisor = trim ? 3 : count;
 
   // Only the first kComponentSlots terms of a judge take part: later ones
@@ -144,7 +144,7 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
 
 double AerialRunPoints(int ddThousandths, double total) {
   if (total < 0) return -1;
-  return cutHundredthsAerial(ddThousandths / 1000.0 * total);
+  return cutJumpHundredths(ddThousandths / 1000.0 * total);
 }
 
 namespace {
@@ -160,18 +160,18 @@ Components panelComponents(const Event& event, const RunScore& run) {
   const std::span<const double> all(run.judge.data(), static_cast<std::size_t>(judges));
   const auto primaryJudges = all.first(static_cast<std::size_t>(panel.primary));
   const auto secondaryJudges = all.subspan(static_cast<std::size_t>(panel.primary));
-  const int rs = event.ruleSet;
+  const RuleSet rs = event.ruleSet;
   auto average = [&](std::span<const double> values) {
     return AverageJudges(rs, event.splitJudges, values);
   };
 
   switch (rs) {
-    case kMoguls: {
+    case RuleSet::Moguls: {
       const double turns = judges >= 6 ? run.trimmedPrimary : average(primaryJudges);
       const double air = average(secondaryJudges);
       return {weighted(turns, 3), air < 0 ? -1 : cutHundredths(air)};
     }
-    case kAerials:
+    case RuleSet::Aerials:
       if (judges >= 4) {
         return {weighted(run.trimmedPrimary, 3),
                 event.splitJudges ? weighted(average(secondaryJudges), 3) : 0};
@@ -180,10 +180,13 @@ Components panelComponents(const Event& event, const RunScore& run) {
         return {weighted(average(primaryJudges), 3), weighted(average(secondaryJudges), 3)};
       }
       return {weighted(average(all), 3), 0};
-    default:
-      if (rs < 0 || rs >= kRuleSetCount) return {};
-      return {weighted(average(all), kPrimaryWeight[static_cast<std::size_t>(rs)]), 0};
+    case RuleSet::AcroSki:
+    case RuleSet::Duals:
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: return {weighted(average(all), kPrimaryWeight[ruleSetIndex(rs)]), 0};
   }
+  return {};
 }
 
 // The DD of a jump held at a jump-name index in event e; a failing code is
@@ -212,7 +215,7 @@ int jumpDD(ProgramContext& ctx, const Meet& meet, const Entrant& entrant, int e,
 void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, RunScore& run,
                 bool wholeEvent, std::vector<int>* knownDDs = nullptr) {
   Event& event = meet.events[e];
-  if (event.ruleSet == kMoguls) {
+  if (event.ruleSet == RuleSet::Moguls) {
     SetMogulAirJudgeValues(event, run);
     event.longestJumpCode = std::max(event.longestJumpCode, static_cast<int>(run.jumpCode.size()));
   }
@@ -221,35 +224,32 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
 
   double total = -1;
   if (c.primary >= 0 && c.secondary >= 0) {
-    const bool rocky = event.ruleSet == kMoguls && meet.meetTypeChar == 'R';
+    const bool rocky = event.ruleSet == RuleSet::Moguls && meet.meetType == MeetType::Rocky;
     total = rocky ? c.primary + 2 * c.secondary : c.primary + c.secondary;
   }
 
   double points = -1;
   double extra = 0;
   switch (runKind(event)) {
-    case kAerials: {
-      // runValue holds the jump-name index + 0.0001.
-      const bool hasJump = run.runValue >= 1 && run.runValue < JumpNameTable::kCapacity + 1;
-      int dd = 0;
-      if (hasJump) {
-        const int jumpIndex = static_cast<int>(run.runValue);
-        dd = jumpDD(ctx, meet, entrant, e, jumpIndex, wholeEvent, knownDDs);
-      }
+    case RuleSet::Aerials: {
+      const int jumpIndex = run.jumpIndex();
+      const int dd =
+          jumpIndex > 0 ? jumpDD(ctx, meet, entrant, e, jumpIndex, wholeEvent, knownDDs) : 0;
       extra = dd / 1000.0;
       points = AerialRunPoints(dd, total);
       break;
     }
-    case kMoguls: {
-      const MogulPoints mogul = MogulRunPoints(meet, event, entrant.sex, run.runValue, total);
+    case RuleSet::Moguls: {
+      const MogulPoints mogul = MogulRunPoints(meet, event, entrant.sex, run.runTime(), total);
       points = mogul.runPoints;
       extra = mogul.timePoints;
       break;
     }
-    case kBigAir:
-    case kHalfpipe:
-    case kFeatures: points = PointsScaleRunPoints(event, total); break;
-    default: points = total < 0 ? -1 : cutHundredths(total); break;
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: points = PointsScaleRunPoints(event, total); break;
+    case RuleSet::AcroSki:
+    case RuleSet::Duals: points = total < 0 ? -1 : cutHundredths(total); break;
   }
   if (total < 0) points = -1;
 
@@ -257,7 +257,7 @@ void computeRun(ProgramContext& ctx, Meet& meet, const Entrant& entrant, int e, 
   run.primaryPoints = c.primary;
   run.secondaryPoints = c.secondary;
   run.extraPoints = extra;
-  run.runPoints = run.status < 0 ? run.status : points;
+  run.runPoints = run.status != RunStatus::Ok ? statusScore(run.status) : points;
   if (run.runPoints <= 0) {
     run.primaryPoints = run.runPoints;
     run.secondaryPoints = run.runPoints;
@@ -273,8 +273,19 @@ bool carriesQualifierResult(const Meet& meet, const Entrant& entrant, int e) {
 
 void carryQualifierResult(const Meet& meet, Entrant& entrant, int e) {
   const int q = QualifierOf(meet, e);
-  entrant.eventScore[e] = (meet.events[e].ruleSet == kDuals ? 0.0 : -1.0) +
+  entrant.eventScore[e] = (meet.events[e].ruleSet == RuleSet::Duals ? 0.0 : -1.0) +
                           entrant.eventScore[q] / 10000 - entrant.eventRank[q] / 100000000.0;
+}
+
+void scoreRun(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r, bool wholeEvent,
+              ResultsFor resultsFor) {
+  if (carriesQualifierResult(meet, entrant, e)) {
+    carryQualifierResult(meet, entrant, e);
+    return;
+  }
+  if (RunScore* run = findRunScore(entrant, e, r))
+    computeRun(ctx, meet, entrant, e, *run, wholeEvent);
+  ComputeEventResult(meet, entrant, e, r, resultsFor);
 }
 
 }  // namespace
@@ -282,21 +293,15 @@ void carryQualifierResult(const Meet& meet, Entrant& entrant, int e) {
 void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, int r,
                      bool wholeEvent) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
-  if (carriesQualifierResult(meet, entrant, e)) {
-    carryQualifierResult(meet, entrant, e);
-    return;
-  }
-  if (RunScore* run = findRunScore(entrant, e, r))
-    computeRun(ctx, meet, entrant, e, *run, wholeEvent);
-  ComputeEventResult(meet, entrant, e, r);
+  scoreRun(ctx, meet, entrant, e, r, wholeEvent, ResultsFor::Standings);
 }
 
-void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r) {
+void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r, ResultsFor resultsFor) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
-  for (auto& entrant : meet.entrants) ComputeRunScore(ctx, meet, *entrant, e, r, true);
+  for (auto& entrant : meet.entrants) scoreRun(ctx, meet, *entrant, e, r, true, resultsFor);
 }
 
-void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
+void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e, ResultsFor resultsFor) {
   if (!checkEvent(ctx, meet, e, kUnitRunScore, __LINE__)) return;
   meet.events[e].longestJumpCode = 0;
   const int runs = runsAllowed(meet, e);
@@ -316,7 +321,7 @@ void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e) {
     if (carriesQualifierResult(meet, *entrant, e)) {
       carryQualifierResult(meet, *entrant, e);
     } else {
-      ComputeEventResult(meet, *entrant, e, runs - 1);
+      ComputeEventResult(meet, *entrant, e, runs - 1, resultsFor);
     }
   }
 }

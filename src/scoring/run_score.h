@@ -14,6 +14,11 @@ namespace velmora {
 
 class ProgramContext;
 
+// Whom results are computed for. The results archive and e-mail exports rank
+// an event that would rank on its second run on the better run instead,
+// except at FIS meets; everything else computes standings.
+enum class ResultsFor { Standings, ResultsExport };
+
 // The signed terms of a reduced formula ("3.4-0.5" gives 3.4 and -0.5): a term
 // starts at every plus or minus that is not the first character. A term
 // without a number counts 0.
@@ -28,7 +33,7 @@ std::vector<double> SignedTerms(const std::string& reduced);
 void ComputeComponentTrims(const Event& event, RunScore& run);
 
 // Aerial run points: DD (thousandths) x total, cut to hundredths with the
-// aerial allowance.
+// jump allowance.
 double AerialRunPoints(int ddThousandths, double total);
 
 // Computes run r of event e for the entrant (when the record exists: trims,
@@ -41,14 +46,17 @@ void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, i
 
 // The entrant's result in event e from the stored run points; r is the run
 // just computed (it decides the DNF/DNS combinations).
-void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r);
+void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r,
+                        ResultsFor resultsFor = ResultsFor::Standings);
 
 // ComputeRunScore of run r of event e for every entrant.
-void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r);
+void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r,
+                       ResultsFor resultsFor = ResultsFor::Standings);
 
 // Recomputes every run slot of event e (up to runsAllowed) and every entrant's
 // result in it.
-void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e);
+void RecomputeEvent(ProgramContext& ctx, Meet& meet, int e,
+                    ResultsFor resultsFor = ResultsFor::Standings);
 
 // Recomputes every event of the meet, with "Recalculating" progress.
 void RecomputeAll(ProgramContext& ctx, Meet& meet);

@@ -32,18 +32,19 @@ constexpr std::array<ScaleInfo, kRuleSetCount> kScales = {{
     {100.0, 100.0, {1, 0}},
 }};
 
-const ScaleInfo& scaleInfo(int scale) {
-  return kScales[static_cast<std::size_t>(scale >= 0 && scale < kRuleSetCount ? scale : 0)];
+const ScaleInfo& scaleInfo(RuleSet scale) {
+  const std::size_t index = ruleSetIndex(scale);
+  return kScales[index < kScales.size() ? index : 0];
 }
 
 }  // namespace
 
-int ScoreScale(const Event& event) {
-  if (event.ruleSet == kHalfpipe && event.splitJudges) return kBigAir;
-  return event.ruleSet >= 0 && event.ruleSet < kRuleSetCount ? event.ruleSet : kAerials;
+RuleSet ScoreScale(const Event& event) {
+  if (event.ruleSet == RuleSet::Halfpipe && event.splitJudges) return RuleSet::BigAir;
+  return event.ruleSet;
 }
 
-ScalePrecision scalePrecision(int scale) { return scaleInfo(scale).precision; }
+ScalePrecision scalePrecision(RuleSet scale) { return scaleInfo(scale).precision; }
 
 bool isPrimarySlot(const Event& event, int slot) {
   return slot < panelCounts(event.judgeCount, event.splitJudges).primary;
@@ -51,10 +52,10 @@ bool isPrimarySlot(const Event& event, int slot) {
 
 double judgeMaximum(const Event& event, int slot) {
   // A single aerials panel marks air, form and landing together.
-  if (event.ruleSet == kAerials && !event.splitJudges) return 10.0;
-  if (event.ruleSet == kHalfpipe && event.splitJudges &&
-      (event.discipline == kDiscSlopestyle || event.discipline == kDiscBigAir ||
-       event.discipline == kDiscOther)) {
+  if (event.ruleSet == RuleSet::Aerials && !event.splitJudges) return 10.0;
+  if (event.ruleSet == RuleSet::Halfpipe && event.splitJudges &&
+      (event.discipline == Discipline::Slopestyle || event.discipline == Discipline::BigAir ||
+       event.discipline == Discipline::Other)) {
     return 10.0;
   }
   const ScaleInfo& info = scaleInfo(ScoreScale(event));
@@ -63,17 +64,20 @@ double judgeMaximum(const Event& event, int slot) {
 
 bool impliedDecimalPoint(const Event& event) {
   switch (event.ruleSet) {
-    case kAerials:
-    case kAcroSki:
-    case kMoguls: return true;
-    case kHalfpipe: return event.splitJudges;
-    default: return false;
+    case RuleSet::Aerials:
+    case RuleSet::AcroSki:
+    case RuleSet::Moguls: return true;
+    case RuleSet::Halfpipe: return event.splitJudges;
+    case RuleSet::Duals:
+    case RuleSet::BigAir:
+    case RuleSet::Features: return false;
   }
+  return false;
 }
 
 double cutToScale(double value, const Event& event) {
   const double multiplier = scalePrecision(ScoreScale(event)).multiplier;
-  return std::floor(value * multiplier + 0.0001) / multiplier;
+  return std::floor(value * multiplier + kRoundingAllowance) / multiplier;
 }
 
 std::string formatForScale(double value, const Event& event) {
@@ -92,10 +96,8 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
     check.focusBack = true;
     return check;
   }
-  const bool tenthRule =
-      meet.meetTypeChar == 'A' || meet.meetCode == kCodeEQS || meet.meetCode == kCodeROC;
-  if (event.ruleSet == kMoguls && isPrimarySlot(event, slot) && tenthRule && value >= 0 &&
-      value < 0.09) {
+  if (event.ruleSet == RuleSet::Moguls && isPrimarySlot(event, slot) && followsUsRules(meet) &&
+      value >= 0 && value < 0.09) {
     ctx.say(formatRuntime(ctx.text(ScoringMsg::JudgeBelowTenth), judgeNumber), Buttons::Ok,
             Icon::Warning);
     check.focusBack = true;
@@ -105,7 +107,8 @@ JudgeValueCheck CheckJudgeValue(ProgramContext& ctx, double value, std::string_v
   if (formula.empty()) {
     check.value = cut;
     check.shown = formatForScale(cut, event);
-    if (value - cut > 0.0001) ctx.say(ScoringMsg::PrecisionLost, Buttons::Ok, Icon::Information);
+    if (value - cut > kRoundingAllowance)
+      ctx.say(ScoringMsg::PrecisionLost, Buttons::Ok, Icon::Information);
   } else {
     check.shown = std::string(formula);
     check.beside = formatForScale(cut, event);

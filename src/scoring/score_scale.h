@@ -12,15 +12,16 @@ namespace velmora {
 
 class ProgramContext;
 
-// 0..6: the rule set, except that a Halfpipe event with split judges (the
-// 10-point added scale) marks on the BigAir scale 4.
-int ScoreScale(const Event& event);
+// The rule set whose scale the event marks on: its own, except that a
+// Halfpipe event with split judges (the 10-point added scale) marks on the
+// BigAir scale.
+RuleSet ScoreScale(const Event& event);
 
 struct ScalePrecision {
   int multiplier = 10;  // 10: tenths, 1: whole points
   int decimals = 1;
 };
-ScalePrecision scalePrecision(int scale);
+ScalePrecision scalePrecision(RuleSet scale);
 
 // Slots are 0-based; primary judges come first, secondary judges after them.
 bool isPrimarySlot(const Event& event, int slot);

@@ -1,6 +1,7 @@
 #include "scoring/sort_keys.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/cp1252.h"
@@ -14,13 +15,16 @@ namespace {
 int band(double v) {
   if (std::isnan(v)) return 7;
   if (v > -0.5) return 0;
-  if (v <= -4.5) return 5;
-  switch (std::lround(v)) {
-    case kStatusDnf: return 1;
-    case kStatusDns: return 2;
-    case kStatusDsq: return 3;
-    default: return 4;
+  const std::optional<RunStatus> status = statusCarriedBy(v);
+  if (!status) return 5;
+  switch (*status) {
+    case RunStatus::Dnf: return 1;
+    case RunStatus::Dns: return 2;
+    case RunStatus::Dsq: return 3;
+    case RunStatus::NoShow: return 4;
+    case RunStatus::Ok: break;  // carried by no value below -0.5
   }
+  return 0;
 }
 
 // High values first; NaN after every number, so the order stays consistent.
@@ -72,36 +76,38 @@ double RunPointsFor(const Entrant& entrant, int e, int r) {
 
 double EventKeyValue(const Meet& meet, const Entrant& entrant, int e) {
   const Event& event = meet.events[e];
-  if ((event.elimMode == 1 || event.elimMode == 2) && event.ruleSet != kDuals) {
+  if ((event.elimMode == ElimMode::SecondRunWins || event.elimMode == ElimMode::LastRunWins) &&
+      event.ruleSet != RuleSet::Duals) {
     return entrant.bestRunValue[e];
   }
   return entrant.eventScore[e];
 }
 
-int CompareByKey(const Meet& meet, const SortScope& scope, int key, const Entrant& a,
+int CompareByKey(const Meet& meet, const SortScope& scope, SortKey key, const Entrant& a,
                  const Entrant& b) {
   const int e = scope.event;
   switch (key) {
-    case kKeyBib:
-    case kKeyBibToo: return compareAscending(a.bib, b.bib);
-    case kKeyRunPoints:
+    case SortKey::Bib:
+    case SortKey::BibToo: return compareAscending(a.bib, b.bib);
+    case SortKey::RunPoints:
       if (!validEvent(meet, e)) return 0;
       return CompareResults(RunPointsFor(a, e, scope.run), RunPointsFor(b, e, scope.run));
-    case kKeyEventResult:
+    case SortKey::EventResult:
       if (!validEvent(meet, e)) return 0;
       return CompareResults(EventKeyValue(meet, a, e), EventKeyValue(meet, b, e));
-    case kKeyCombined: return compareDescending(a.combinedTotal, b.combinedTotal);
-    case kKeyLocation: return compareText(a.location, b.location);
-    case kKeyName: return compareText(a.name, b.name);
-    case kKeyGroup: return compareText(shownGroup(a), shownGroup(b));
-    case kKeySex:
+    case SortKey::Combined: return compareDescending(a.combinedTotal, b.combinedTotal);
+    case SortKey::Location: return compareText(a.location, b.location);
+    case SortKey::Name: return compareText(a.name, b.name);
+    case SortKey::Group: return compareText(shownGroup(a), shownGroup(b));
+    case SortKey::Sex:
       return compareAscending(static_cast<unsigned char>(a.sex), static_cast<unsigned char>(b.sex));
-    case kKeyRunOrder:
-    case kKeyDrawKey:
-    case kKeyGroupKey:
-    case kKeySeedKey: return CompareRunOrderKey(meet, scope, key, a, b);
-    default: return 0;
+    case SortKey::RunOrder:
+    case SortKey::DrawKey:
+    case SortKey::GroupKey:
+    case SortKey::SeedKey: return CompareRunOrderKey(meet, scope, key, a, b);
+    case SortKey::None: return 0;
   }
+  return 0;  // a value cast from a number that names no key
 }
 
 }  // namespace velmora

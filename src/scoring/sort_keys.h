@@ -8,25 +8,24 @@ namespace velmora {
 
 // Keys of the entrant list. Scores sort descending, texts and numbers
 // ascending.
-enum SortKey : int {
-  kKeyNone = -1,
-  kKeyBib = 0,
-  kKeyRunPoints = 1,    // points of the run being ranked
-  kKeyEventResult = 2,  // the event result (the best-run value where that decides)
-  kKeyBibToo = 3,       // the bib again: lets a sort on the bib keep a secondary key
-  kKeyCombined = 4,     // combined total
-  kKeyLocation = 5,
-  kKeyName = 6,
-  kKeyGroup = 7,  // the class shown in result lists: group2, else the sex
-  kKeySex = 8,
+enum class SortKey : int {
+  None = -1,
+  Bib = 0,
+  RunPoints = 1,    // points of the run being ranked
+  EventResult = 2,  // the event result (the best-run value where that decides)
+  BibToo = 3,       // the bib again: lets a sort on the bib keep a secondary key
+  Combined = 4,     // combined total
+  Location = 5,
+  Name = 6,
+  Group = 7,  // the class shown in result lists: group2, else the sex
+  Sex = 8,
   // Keys of run-order work: start position (0 last), draw key, group key,
   // seed key. Compared by CompareRunOrderKey.
-  kKeyRunOrder = 9,
-  kKeyDrawKey = 10,
-  kKeyGroupKey = 11,
-  kKeySeedKey = 12,
+  RunOrder = 9,
+  DrawKey = 10,
+  GroupKey = 11,
+  SeedKey = 12,
 };
-inline constexpr int kSortKeyCount = 13;
 
 // Where results rank: < 0 when a ranks before b, > 0 after, 0 equal. Results
 // run from high to low, then 0; below them the statuses in the order DNF, DNS,
@@ -50,12 +49,12 @@ double RunPointsFor(const Entrant& entrant, int e, int r);
 double EventKeyValue(const Meet& meet, const Entrant& entrant, int e);
 
 // Compares two entrants on one key: < 0 when a sorts first.
-int CompareByKey(const Meet& meet, const SortScope& scope, int key, const Entrant& a,
+int CompareByKey(const Meet& meet, const SortScope& scope, SortKey key, const Entrant& a,
                  const Entrant& b);
 
 // Keys 9..12 belong to run-order generation, which owns their values; until it
 // fills them in they compare equal.
-int CompareRunOrderKey(const Meet& meet, const SortScope& scope, int key, const Entrant& a,
+int CompareRunOrderKey(const Meet& meet, const SortScope& scope, SortKey key, const Entrant& a,
                        const Entrant& b);
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-int CompareRunOrderKey(const Meet&, const SortScope&, int, const Entrant&, const Entrant&) {
+int CompareRunOrderKey(const Meet&, const SortScope&, SortKey, const Entrant&, const Entrant&) {
   return 0;
 }
 

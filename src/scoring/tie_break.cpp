@@ -20,7 +20,8 @@ struct StageKeys {
   void add(double value) {
     // Keys are whole numbers; the allowance keeps 1050 from becoming 1049.
     const double bounded = std::isfinite(value) ? std::clamp(value, -1e15, 1e15) : -1e15;
-    key[static_cast<std::size_t>(count++)] = static_cast<long long>(std::floor(bounded + 0.0001));
+    key[static_cast<std::size_t>(count++)] =
+        static_cast<long long>(std::floor(bounded + kRoundingAllowance));
   }
 };
 
@@ -34,48 +35,52 @@ const RunScore& runOrFresh(const Entrant& entrant, int e, int r) {
 }
 
 bool pointsEvent(const Event& event) {
-  return event.ruleSet == kBigAir || event.ruleSet == kHalfpipe || event.ruleSet == kFeatures;
+  return event.ruleSet == RuleSet::BigAir || event.ruleSet == RuleSet::Halfpipe ||
+         event.ruleSet == RuleSet::Features;
 }
 
 // The run that decides a tie for this entrant.
-int decidingRun(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+int decidingRun(const Meet& meet, const SortRequest& request, SortKey kind,
+                const Entrant& entrant) {
   const int e = request.event;
   const Event& event = meet.events[e];
-  if (kind == kKeyRunPoints) return request.run;
+  if (kind == SortKey::RunPoints) return request.run;
   if (pointsEvent(event)) return entrant.bestRunIndex[e];
   const double first = runOrFresh(entrant, e, 0).runPoints;
   const double second = runOrFresh(entrant, e, 1).runPoints;
-  if (event.elimMode == 0 || event.ruleSet == kAerials) return second >= first ? 1 : 0;
+  if (event.elimMode == ElimMode::GreatestRunWins || event.ruleSet == RuleSet::Aerials)
+    return second >= first ? 1 : 0;
   return second > 0 ? 1 : 0;
 }
 
 // The run the later big-air and halfpipe stages compare.
-int otherRun(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+int otherRun(const Meet& meet, const SortRequest& request, SortKey kind, const Entrant& entrant) {
   const int e = request.event;
-  if (kind == kKeyRunPoints) {
+  if (kind == SortKey::RunPoints) {
     return runsAllowed(meet, e) == 2 && request.run <= 1 ? 1 - request.run : -1;
   }
   return entrant.secondRunIndex[e];
 }
 
-StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
+StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind,
                       const Entrant& entrant) {
   StageKeys keys;
   const int e = request.event;
   const Event& event = meet.events[e];
   switch (event.ruleSet) {
-    case kAerials: {
+    case RuleSet::Aerials: {
       int h = 0;
       int f = 1;
-      if (event.elimMode == 2) {
+      const bool phases = RunInPhases(event);
+      if (phases) {
         h = f = request.run;
-      } else if (event.elimMode == 3) {
+      } else if (event.elimMode == ElimMode::BestTwoJumps) {
         h = entrant.bestRunIndex[e];
         f = entrant.secondRunIndex[e];
       }
       const RunScore& a = runOrFresh(entrant, e, h);
       const RunScore& b = runOrFresh(entrant, e, f);
-      const double half = event.elimMode == 2 ? 1.0 : 0.5;
+      const double half = phases ? 1.0 : 0.5;
       keys.add((positive(a.totalPoints) + positive(b.totalPoints)) * 10);
       if (event.splitJudges) {
         keys.add((positive(a.primaryPoints) + positive(b.primaryPoints)) * 10 * half);
@@ -84,16 +89,16 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
       keys.add((10000 - (positive(a.extraPoints) + positive(b.extraPoints)) * 1000) * half);
       break;
     }
-    case kAcroSki:
-    case kMoguls: {
+    case RuleSet::AcroSki:
+    case RuleSet::Moguls: {
       const RunScore& t = runOrFresh(entrant, e, decidingRun(meet, request, kind, entrant));
       keys.add(t.primaryPoints * 100);
       keys.add(t.secondaryPoints * 100);
-      keys.add(100 - t.runValue * 100);  // the faster time wins
+      keys.add(100 - t.runTime() * 100);  // the faster time wins
       break;
     }
-    case kBigAir:
-    case kHalfpipe: {
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe: {
       if (event.splitJudges) break;
       const int n = event.judgeCount;
       const RunScore* t = findRunScore(entrant, e, decidingRun(meet, request, kind, entrant));
@@ -105,7 +110,8 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, int kind,
       keys.add(SumBest(o, n, 3));
       break;
     }
-    default: break;  // Duals and Features: ties stand
+    case RuleSet::Duals:
+    case RuleSet::Features: break;  // ties stand
   }
   return keys;
 }
@@ -125,7 +131,7 @@ bool sameStages(const StageKeys& a, const StageKeys& b) {
 // stage up to the first difference is the same as comparing their key lists
 // in order, so every pair of the group is decided as a pairwise comparison
 // would, and the group's order is consistent however large it is.
-void resolveEventTie(Meet& meet, const SortRequest& request, int kind,
+void resolveEventTie(Meet& meet, const SortRequest& request, SortKey kind,
                      std::vector<int>::iterator first, std::vector<int>::iterator last) {
   const auto size = static_cast<int>(last - first);
   std::vector<std::pair<int, StageKeys>> members;
@@ -169,11 +175,12 @@ void resolveCombinedTie(Meet& meet, std::vector<int>::iterator first,
                    [&](int a, int b) { return meet.entrant(a).tieKey > meet.entrant(b).tieKey; });
 }
 
-double tieValue(const Meet& meet, const SortRequest& request, int kind, const Entrant& entrant) {
+double tieValue(const Meet& meet, const SortRequest& request, SortKey kind,
+                const Entrant& entrant) {
   switch (kind) {
-    case kKeyCombined: return entrant.combinedTotal;
-    case kKeyRunPoints: return RunPointsFor(entrant, request.event, request.run);
-    default: {
+    case SortKey::Combined: return entrant.combinedTotal;
+    case SortKey::RunPoints: return RunPointsFor(entrant, request.event, request.run);
+    default: {  // the event result: BreakTies asks for no other kind
       const int e = request.event;
       if (RunInPhases(meet.events[e]) && QualifierOf(meet, e) >= 0) {
         return entrant.bestRunValue[e];
@@ -210,12 +217,12 @@ double SumBest(const RunScore* run, int judgeCount, int k) {
   return sum;
 }
 
-void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int>& order) {
+void BreakTies(Meet& meet, const SortRequest& request, SortKey kind, std::vector<int>& order) {
   for (auto& entrant : meet.entrants) entrant->tieKey = 0;
   const int e = request.event;
-  if (kind == kKeyRunPoints || kind == kKeyEventResult) {
-    if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet == kDuals) return;
-  } else if (kind != kKeyCombined) {
+  if (kind == SortKey::RunPoints || kind == SortKey::EventResult) {
+    if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet == RuleSet::Duals) return;
+  } else if (kind != SortKey::Combined) {
     return;
   }
   const SortScope scope{request.event, request.run};
@@ -234,7 +241,7 @@ void BreakTies(Meet& meet, const SortRequest& request, int kind, std::vector<int
       }
     }
     if (end - begin >= 2) {
-      if (kind == kKeyCombined) {
+      if (kind == SortKey::Combined) {
         resolveCombinedTie(meet, begin, end);
       } else {
         resolveEventTie(meet, request, kind, begin, end);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/decimal_text.h"
+#include "scoring/panel.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ double ParseTimeText(std::string_view text) {
 }
 
 double AcceptedRunTime(double seconds) {
-  const double hundredths = std::floor(seconds * 100 + 0.0001);
+  const double hundredths = std::floor(seconds * 100 + kRoundingAllowance);
   if (hundredths == 9999) return 0;
   return hundredths / 100;
 }

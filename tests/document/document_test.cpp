@@ -298,8 +298,8 @@ TEST_F(DocumentLife, OnlyOneDocumentAtATime) {
 
 TEST_F(DocumentLife, OpeningSelectsTheFilesCurrentEventAndRunAndSavingKeepsTheSelection) {
   Meet& meet = world.meet;
-  addEvent(meet, kAerials);
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Aerials);
+  addEvent(meet, RuleSet::Moguls);
   meet.events[1].judgeCount = 5;
   meet.currentEvent = 1;
   meet.currentRun = 1;
@@ -312,7 +312,7 @@ TEST_F(DocumentLife, OpeningSelectsTheFilesCurrentEventAndRunAndSavingKeepsTheSe
   EXPECT_TRUE(doc().externalMonitoring);
   EXPECT_EQ(doc().meet.selection.event, 1);
   EXPECT_EQ(doc().meet.selection.run, 1);
-  EXPECT_EQ(doc().meet.selection.ruleSet, kMoguls);
+  EXPECT_EQ(doc().meet.selection.ruleSet, RuleSet::Moguls);
   EXPECT_EQ(doc().meet.selection.judgeCount, 5);
 
   // Saving keeps what the user has selected since.
@@ -321,7 +321,7 @@ TEST_F(DocumentLife, OpeningSelectsTheFilesCurrentEventAndRunAndSavingKeepsTheSe
   ASSERT_TRUE(docs.quickSave());
   EXPECT_EQ(doc().meet.selection.event, 0);
   EXPECT_EQ(doc().meet.selection.run, 0);
-  EXPECT_EQ(doc().meet.selection.ruleSet, kAerials);
+  EXPECT_EQ(doc().meet.selection.ruleSet, RuleSet::Aerials);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 

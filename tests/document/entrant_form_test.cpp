@@ -2,6 +2,7 @@
 
 #include "document/entrant_edits.h"
 #include "document/entrant_undo.h"
+#include "document/meet_file.h"
 #include "model/meet_codes.h"
 #include "support/test_world.h"
 
@@ -9,6 +10,8 @@ namespace velmora {
 namespace {
 
 using velmora::testing::cp;
+using velmora::testing::fixturePath;
+using velmora::testing::readFileBytes;
 using velmora::testing::TestWorld;
 
 EntrantForm smithForm() {
@@ -28,8 +31,8 @@ EntrantForm smithForm() {
 
 TEST(StoreEntrantForm, StoresEveryFieldAndClassifies) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Moguls);
+  addEvent(world.meet, RuleSet::Aerials);
   Entrant& skier = world.meet.entrant(newEntrant(world.ctx, world.meet));
   storeEntrantForm(world.ctx, world.meet, smithForm(), skier);
 
@@ -96,8 +99,8 @@ TEST(StoreEntrantForm, NoSexChoiceAndNoAgeClass) {
 
 TEST(StoreEntrantForm, BibsByEventTakeTheCurrentEventsBib) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Moguls);
+  addEvent(world.meet, RuleSet::Aerials);
   world.meet.bibsByEvent = true;
   selectEvent(world.meet, 1);
   EntrantForm form = smithForm();
@@ -156,6 +159,37 @@ TEST(EntrantUndo, ACopyOwnsItsScoreRecordsAndKeepsEmptySlotsEmpty) {
   EXPECT_FALSE(undo.available());
   EXPECT_FALSE(undo.undo(world.ctx, world.meet));
   EXPECT_EQ(world.prompter.prompts().size(), 1u);
+}
+
+// The undo copy keeps every field an entrant has: undoing a change that wiped
+// the entrant, or a delete, gives back the meet file byte for byte.
+TEST(EntrantUndo, UndoingGivesBackTheSameMeetFile) {
+  for (const bool bibsByEvent : {false, true}) {
+    SCOPED_TRACE(bibsByEvent ? "bibs by event" : "one bib per entrant");
+    TestWorld world;
+    Meet& meet = world.meet;
+    readMeet(world.ctx, readFileBytes(fixturePath("full_meet.vlm")), meet);
+    if (bibsByEvent) {
+      meet.bibsByEvent = true;
+      for (int e = 0; e < meet.eventCount; ++e) storeEventBibs(meet, e);
+    }
+    const std::string before = writeMeet(world.ctx, meet);
+    for (int i = 0; i < meet.entrantCount(); ++i) {
+      SCOPED_TRACE(meet.entrant(i).name);
+      EntrantUndo undo;
+      undo.record(kUndoChange, meet.entrant(i));
+      meet.entrant(i) = Entrant{};
+      ASSERT_TRUE(undo.undo(world.ctx, meet));
+      ASSERT_EQ(writeMeet(world.ctx, meet), before);
+    }
+    // The last entrant, deleted, comes back in its place.
+    EntrantUndo undo;
+    const int last = meet.entrantCount() - 1;
+    undo.record(kUndoDelete, meet.entrant(last));
+    ASSERT_TRUE(deleteEntrant(meet, last));
+    ASSERT_TRUE(undo.undo(world.ctx, meet));
+    EXPECT_EQ(writeMeet(world.ctx, meet), before);
+  }
 }
 
 TEST(EntrantUndo, CancelKeepsTheUndo) {

@@ -104,7 +104,7 @@ TEST(MeetFileWriter, LongValuesContinueAfterSixtyCharacters) {
 TEST(MeetFileWriter, AValueEndingInABackslashDoesNotSwallowTheNextLine) {
   TestWorld world;
   world.meet.logoLeft = "C:\\logos\\";
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   world.meet.events[0].splitJudges = true;
   world.meet.events[0].judgeNames[0] = "SMITH,John\\";
   world.addEntrant("FIRST,One").dsqReason[0] = "\\";
@@ -125,8 +125,8 @@ TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
   TestWorld world;
   Meet& meet = world.meet;
   meet.mogAirIn = 1;
-  addEvent(meet, kMoguls);
-  addEvent(meet, kAerials);
+  addEvent(meet, RuleSet::Moguls);
+  addEvent(meet, RuleSet::Aerials);
   meet.events[0].runoffFemale = 2;
   meet.events[0].usesHeats = true;
   meet.events[0].heatsFemale = 0;
@@ -152,9 +152,9 @@ TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
 TEST(MeetFileWriter, NameLineTokens) {
   TestWorld world;
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
-  addEvent(meet, kAerials);
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
+  addEvent(meet, RuleSet::Aerials);
+  addEvent(meet, RuleSet::Moguls);
   struct Case {
     const char* group;
     int year;
@@ -181,9 +181,9 @@ TEST(MeetFileWriter, NameLineTokens) {
   };
   for (const Case& c : cases) {
     resetMeet(meet, world.ctx.settings);
-    addEvent(meet, kMoguls);
-    addEvent(meet, kAerials);
-    addEvent(meet, kMoguls);
+    addEvent(meet, RuleSet::Moguls);
+    addEvent(meet, RuleSet::Aerials);
+    addEvent(meet, RuleSet::Moguls);
     Entrant& en = world.addEntrant("DOE,Jo", c.group[0], 5);
     en.group = c.group;
     en.location = "Stowe";
@@ -224,7 +224,7 @@ TEST(MeetFileWriter, NameLineTokens) {
 
 TEST(MeetFileWriter, MogulsRunLine) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   world.meet.events[0].judgeCount = 3;
   Entrant& en = world.addEntrant("DOE,Jo", 'M', 12);
   RunScore& run = runScore(world.ctx, en, 0, 0);
@@ -320,19 +320,19 @@ TEST(MeetFileReader, ScoreLines) {
   EXPECT_EQ(m1->jumpCode, "DTS/3p");
 
   const RunScore* m2 = findRunScore(en, 0, 1);
-  EXPECT_EQ(m2->status, kStatusDns);
+  EXPECT_EQ(m2->status, RunStatus::Dns);
   for (double judge : m2->judge) EXPECT_EQ(judge, 0);
   EXPECT_EQ(en.lastRun[0], 1);
 
   const RunScore* a1 = findRunScore(en, 1, 0);
   EXPECT_EQ(a1->jumpCode, "bLF");
   EXPECT_DOUBLE_EQ(a1->runValue, 1.0001);
-  EXPECT_EQ(a1->status, kStatusDnf);  // the old "-2" status form
+  EXPECT_EQ(a1->status, RunStatus::Dnf);  // the old "-2" status form
   EXPECT_DOUBLE_EQ(a1->judge[0], 8.0);
   EXPECT_DOUBLE_EQ(a1->judge[1], 8.5);
   const RunScore* a2 = findRunScore(en, 1, 1);
   EXPECT_DOUBLE_EQ(a2->runValue, 2.0001);
-  EXPECT_EQ(a2->status, kStatusDsq);
+  EXPECT_EQ(a2->status, RunStatus::Dsq);
   EXPECT_TRUE(en.disqualified[1]);
 
   const RunScore* d1 = findRunScore(en, 2, 0);
@@ -348,17 +348,17 @@ TEST(MeetFileReader, ScoreLines) {
   const RunScore* b2 = findRunScore(en, 3, 1);
   EXPECT_EQ(b2->features[0], (std::array<std::uint8_t, 5>{100, 20, 0, 0, 0}));
   EXPECT_EQ(b2->judge[1], -1);  // an unknown status text changes nothing
-  EXPECT_EQ(b2->status, kStatusOk);
+  EXPECT_EQ(b2->status, RunStatus::Ok);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 
 TEST(MeetFileReader, ANegativeDualsMarkIsAStatusOnlyInOlderFiles) {
   struct Case {
     const char* version;
-    int status;
+    RunStatus status;
     double firstJudge;
   };
-  for (const Case& c : {Case{"202102", kStatusOk, -2}, Case{"201904", kStatusDnf, 3}}) {
+  for (const Case& c : {Case{"202102", RunStatus::Ok, -2}, Case{"201904", RunStatus::Dnf, 3}}) {
     TestWorld world;
     read(world, std::string("[param]\nVersion=") + c.version +
                     "\n[EventD]\n[entrant]\nName=A,B Stowe M_ ? 4 D1\nD1=4 1 -2 300 200\n");
@@ -427,6 +427,46 @@ TEST(MeetFileReader, BibsByEventComeFromBibEvLines) {
   EXPECT_EQ(jane.bib, 31);  // the working bib is the last one read
   const std::string file = writeMeet(world.ctx, world.meet);
   EXPECT_NE(file.find("BibEv/M=21\r\nBibEv/A=31\r\nM1=21 2345 350\r\n"), std::string::npos);
+}
+
+// A merge reads into the open meet: the other file's events reach it through
+// the map the caller fills for that read, and a skier the meet has is updated.
+TEST(MeetFileReader, AMergeFindsIncomingEventsThroughItsMap) {
+  TestWorld world;
+  read(world,
+       "[param]\nVersion=202102\nEvent=1\n[EventM]\n[EventM2]\n[entrant]\n"
+       "Name=DOE,Jane Stowe F_ 1234567 7 M1 10\n");
+  LoadOptions merge;
+  merge.merging = true;
+  std::vector<std::string> incoming;
+  merge.mapIncomingEvents = [&](Meet&, MergeMap& map) {
+    incoming = map.incomingCodes;
+    map.receiving[0] = 1;  // the file's M into this meet's M2; its S is not read
+    return true;
+  };
+  read(world,
+       "[param]\nVersion=202102\nEventName=M~S~\nEvent=0\n[EventM]\nJudge=5\n[EventS]\nJudge=4\n"
+       "[entrant]\nName=DOE,Jane Stowe F_ 1234567 9 M1S1 5\nM1=9 2345 350 360 370\n"
+       "S1=9 0 40 41 42\nName=NEW,Ned Stowe M_ ? 8 S1\n",
+       merge);
+  EXPECT_EQ(incoming, (std::vector<std::string>{"M", "S"}));
+  EXPECT_TRUE(world.prompter.prompts().empty());
+  const Meet& meet = world.meet;
+  ASSERT_EQ(meet.entrantCount(), 2);
+  EXPECT_EQ(meet.eventCount, 2);
+  EXPECT_EQ(meet.currentEvent, 1);
+  EXPECT_EQ(meet.events[0].judgeCount, 3);
+  EXPECT_EQ(meet.events[1].judgeCount, 5);
+  const Entrant& jane = meet.entrant(0);
+  EXPECT_EQ(jane.totalCost, 15);
+  EXPECT_EQ(jane.bib, 9);
+  EXPECT_TRUE(jane.entered[0]);  // from the open meet
+  EXPECT_TRUE(jane.entered[1]);
+  const RunScore* run = findRunScore(jane, 1, 0);
+  ASSERT_NE(run, nullptr);
+  EXPECT_DOUBLE_EQ(run->runTime(), 23.45);
+  EXPECT_EQ(findRunScore(jane, 0, 0), nullptr);
+  EXPECT_EQ(meet.entrant(1).entered, (std::array<bool, kMaxEvents>{}));
 }
 
 TEST(MeetFileReader, AttributeLines) {
@@ -621,7 +661,7 @@ TEST(MeetFileReader, EventKeysAndTheirSpecialCases) {
        "JName=A,B~C,D~\n"
        "[EventA]\nRunoffF=1\nEventRand=88\nSubEvent=TT\nInverted=1\nDraw=0\nJudge=40\n");
   const Event& m = world.meet.events[0];
-  EXPECT_EQ(m.discipline, kDiscDuals);
+  EXPECT_EQ(m.discipline, Discipline::Duals);
   EXPECT_EQ(m.runoffFemale, 4);  // 0 meant 4 before 2020
   EXPECT_FALSE(m.paceTimeFemaleAuto);
   EXPECT_DOUBLE_EQ(m.paceTimeFemale, 24.5);  // typed, kept
@@ -639,9 +679,9 @@ TEST(MeetFileReader, EventKeysAndTheirSpecialCases) {
   const Event& a = world.meet.events[1];
   EXPECT_EQ(a.runoffFemale, 8);
   EXPECT_EQ(a.drawStamp.drawSeed, 0);
-  EXPECT_EQ(a.discipline, kDiscTableTop);
+  EXPECT_EQ(a.discipline, Discipline::TableTop);
   EXPECT_EQ(a.judgeCount, 7);
-  EXPECT_EQ(world.meet.meetTypeChar, 'B');
+  EXPECT_EQ(world.meet.meetType, MeetType::Eqs);
   EXPECT_TRUE(world.prompter.prompts().empty());
 }
 

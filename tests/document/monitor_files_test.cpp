@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // display shows or leaves out.
 void fillMeet(TestWorld& world) {
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
   selectEvent(meet, 0);
   meet.selection.run = 1;
 
@@ -67,7 +67,7 @@ TEST(MonitorFiles, SkiersOfTheCurrentEventAndRunInSevenLinesEach) {
 TEST(MonitorFiles, AtFisMeetsTheCodeIsTheLocation) {
   TestWorld world;
   fillMeet(world);
-  world.meet.meetTypeChar = 'N';
+  world.meet.meetType = MeetType::Fis;
   world.meet.entrant(0).location = cp("québec");
   world.meet.entrant(1).location = "c";
   world.meet.entrant(5).location = "";

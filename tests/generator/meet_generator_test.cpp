@@ -169,12 +169,12 @@ TEST_F(FullMeet, EntrantsAreDistinctPeopleWithAccentsClassesAndBibs) {
 }
 
 TEST_F(FullMeet, EveryRuleSetButDualsIsScoredWithinItsScale) {
-  std::set<int> ruleSets;
+  std::set<RuleSet> ruleSets;
   std::set<bool> halfpipeScales;
   for (int e = 0; e < meet().eventCount; ++e) {
     const Event& event = meet().events[e];
     ruleSets.insert(event.ruleSet);
-    if (event.ruleSet == kHalfpipe) halfpipeScales.insert(event.splitJudges);
+    if (event.ruleSet == RuleSet::Halfpipe) halfpipeScales.insert(event.splitJudges);
     EXPECT_TRUE(event.scored) << event.code;
 
     int ranked = 0;
@@ -184,11 +184,11 @@ TEST_F(FullMeet, EveryRuleSetButDualsIsScoredWithinItsScale) {
       for (int r = 0; r <= entrant->lastRun[e]; ++r) {
         const RunScore* run = findRunScore(*entrant, e, r);
         ASSERT_NE(run, nullptr);
-        if (run->status < 0) continue;
+        if (run->status != RunStatus::Ok) continue;
         EXPECT_GT(run->runOrder, 0);
         for (int j = 0; j < event.judgeCount; ++j) {
           EXPECT_GT(run->judge[j], 0) << event.code << " judge " << j;
-          if (event.ruleSet == kFeatures) {
+          if (event.ruleSet == RuleSet::Features) {
             for (int f = 0; f < event.featureCount; ++f) EXPECT_LE(run->features[j][f], 100);
           } else {
             EXPECT_LE(run->judge[j], judgeMaximum(event, j)) << event.code << " judge " << j;
@@ -198,7 +198,8 @@ TEST_F(FullMeet, EveryRuleSetButDualsIsScoredWithinItsScale) {
     }
     EXPECT_GT(ranked, 10) << event.code;
   }
-  EXPECT_EQ(ruleSets, (std::set<int>{kAerials, kAcroSki, kMoguls, kBigAir, kHalfpipe, kFeatures}));
+  EXPECT_EQ(ruleSets, (std::set<RuleSet>{RuleSet::Aerials, RuleSet::AcroSki, RuleSet::Moguls,
+                                         RuleSet::BigAir, RuleSet::Halfpipe, RuleSet::Features}));
   EXPECT_EQ(halfpipeScales.size(), 2u);
 }
 
@@ -213,14 +214,14 @@ TEST_F(FullMeet, JumpsAreRealWithTheirDegreesOfDifficulty) {
     for (const auto& entrant : meet().entrants) {
       for (int r = 0; r <= entrant->lastRun[e]; ++r) {
         const RunScore* run = findRunScore(*entrant, e, r);
-        if (!run || run->status == kStatusDns || run->status == kStatusDnf) continue;
-        if (event.ruleSet == kAerials) {
+        if (!run || run->status == RunStatus::Dns || run->status == RunStatus::Dnf) continue;
+        if (event.ruleSet == RuleSet::Aerials) {
           ++aerialRuns;
           const DDResult dd = ComputeDD(ctx(), run->jumpCode, modes, entrant->sex, silent);
           EXPECT_FALSE(dd.failed()) << run->jumpCode;
           EXPECT_GE(dd.dd, 1500) << run->jumpCode;
           EXPECT_GT(run->extraPoints, 1.4) << "the run was scored with its DD";
-        } else if (event.ruleSet == kMoguls) {
+        } else if (event.ruleSet == RuleSet::Moguls) {
           ++mogulRuns;
           const auto dds = MogulJumpDDs(ctx(), meet(), e, entrant->sex, run->jumpCode);
           EXPECT_GT(dds[0], 0) << run->jumpCode;
@@ -248,7 +249,7 @@ TEST_F(FullMeet, TypedMarksPassTheScoreScreenRules) {
   int grouped = 0;
   for (int e = 0; e < meet().eventCount; ++e) {
     Event event = meet().events[e];
-    if (event.ruleSet == kMoguls) {
+    if (event.ruleSet == RuleSet::Moguls) {
       EXPECT_TRUE(event.hasTypedScores && event.hasDeductions) << event.code;
       EXPECT_NE(event.homologation[1], "");
     }
@@ -277,7 +278,7 @@ TEST_F(FullMeet, TypedMarksPassTheScoreScreenRules) {
 }
 
 TEST_F(FullMeet, FinalsTakeTheBestOfTheirQualifiersAndSomeRunsEndEarly) {
-  std::set<int> statuses;
+  std::set<RunStatus> statuses;
   int finals = 0;
   for (int e = 0; e < meet().eventCount; ++e) {
     const int q = meet().events[e].qualifierEvent;
@@ -305,7 +306,8 @@ TEST_F(FullMeet, FinalsTakeTheBestOfTheirQualifiersAndSomeRunsEndEarly) {
     EXPECT_GE(weakestFinalist[1], bestOther[1]);
   }
   EXPECT_EQ(finals, 3);
-  EXPECT_EQ(statuses, (std::set<int>{kStatusOk, kStatusDns, kStatusDnf, kStatusDsq}));
+  EXPECT_EQ(statuses,
+            (std::set<RunStatus>{RunStatus::Ok, RunStatus::Dns, RunStatus::Dnf, RunStatus::Dsq}));
 }
 
 }  // namespace

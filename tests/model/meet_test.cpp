@@ -23,44 +23,41 @@ TEST(MeetReset, ANewMeetHoldsTheResetValues) {
   EXPECT_EQ(meet.scaleBottom, 100);
   EXPECT_EQ(meet.lastBib, (std::array<int, 5>{-1, -1, -1, -1, -1}));
   EXPECT_EQ(meet.meetCode, kCodeDIV);
-  EXPECT_EQ(meet.meetTypeChar, 'A');
+  EXPECT_EQ(meet.meetType, MeetType::Ussa);
   EXPECT_TRUE(meet.logos);
   EXPECT_EQ(meet.eventCount, 0);
   EXPECT_EQ(meet.entrantCount(), 0);
   EXPECT_TRUE(meet.officialsList.empty());
 }
 
-TEST(MeetReset, CanadianSettingPicksCanAndMergingKeepsEntrants) {
+TEST(MeetReset, CanadianSettingPicksCan) {
   TestWorld world;
   world.ctx.settings.canadianMeet = true;
   world.addEntrant("SMITH,John");
   resetMeet(world.meet, world.ctx.settings);
   EXPECT_EQ(world.meet.meetCode, kCodeCAN);
-  EXPECT_EQ(world.meet.meetTypeChar, 'C');
+  EXPECT_EQ(world.meet.meetType, MeetType::Canada);
   EXPECT_EQ(world.meet.entrantCount(), 0);
-
-  world.addEntrant("SMITH,John");
-  world.meet.merging = true;
-  resetMeet(world.meet, world.ctx.settings);
-  EXPECT_EQ(world.meet.entrantCount(), 1);
-  EXPECT_TRUE(world.meet.merging);
 }
 
 TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
   TestWorld world;
   struct Case {
     int code;
-    char type;
+    MeetType type;
     int level;
     bool fis;
     bool skateboard;
   };
-  const Case cases[] = {{kCodeNOR, 'N', 2, true, false},  {kCodeSKB, 'S', 0, false, true},
-                        {kCodeEQS, 'B', 0, false, false}, {kCodeJUN, 'A', 1, false, false},
-                        {kCodeCJO, 'C', 1, false, false}, {99, 'A', 0, false, false}};
+  const Case cases[] = {{kCodeNOR, MeetType::Fis, 2, true, false},
+                        {kCodeSKB, MeetType::Skateboard, 0, false, true},
+                        {kCodeEQS, MeetType::Eqs, 0, false, false},
+                        {kCodeJUN, MeetType::Ussa, 1, false, false},
+                        {kCodeCJO, MeetType::Canada, 1, false, false},
+                        {99, MeetType::Ussa, 0, false, false}};
   for (const Case& c : cases) {
     setMeetCode(world.meet, c.code);
-    EXPECT_EQ(world.meet.meetTypeChar, c.type) << c.code;
+    EXPECT_EQ(world.meet.meetType, c.type) << c.code;
     EXPECT_EQ(world.meet.meetLevel, c.level) << c.code;
     EXPECT_EQ(world.meet.isFisMeet, c.fis) << c.code;
     EXPECT_EQ(world.meet.isSkateboard, c.skateboard) << c.code;
@@ -71,16 +68,15 @@ TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
 
 TEST(Events, CodesTitlesAndDisciplinesRepeatWithASuffix) {
   TestWorld world;
-  EXPECT_EQ(addEvent(world.meet, kMoguls), 0);
-  EXPECT_EQ(addEvent(world.meet, kAerials), 1);
-  EXPECT_EQ(addEvent(world.meet, kMoguls), 2);
+  EXPECT_EQ(addEvent(world.meet, RuleSet::Moguls), 0);
+  EXPECT_EQ(addEvent(world.meet, RuleSet::Aerials), 1);
+  EXPECT_EQ(addEvent(world.meet, RuleSet::Moguls), 2);
   const auto& ev = world.meet.events;
   EXPECT_EQ(ev[0].code, "M");
   EXPECT_EQ(ev[1].code, "A");
   EXPECT_EQ(ev[2].code, "M2");
   EXPECT_EQ(ev[0].title, "Moguls");
   EXPECT_EQ(ev[2].title, "Moguls2");
-  EXPECT_EQ(ev[2].titleCopy, "Moguls2");
   // Moguls events default to the Duals discipline (the table of old files).
   EXPECT_EQ(ev[0].userEvent, "D");
   EXPECT_EQ(ev[2].userEvent, "D2");
@@ -92,11 +88,11 @@ TEST(Events, CodesTitlesAndDisciplinesRepeatWithASuffix) {
 
 TEST(Events, TenthRepeatUsesLettersAndTheSixteenthIsRefused) {
   TestWorld world;
-  for (int i = 0; i < 15; ++i) ASSERT_EQ(addEvent(world.meet, kAerials), i);
+  for (int i = 0; i < 15; ++i) ASSERT_EQ(addEvent(world.meet, RuleSet::Aerials), i);
   EXPECT_EQ(world.meet.events[8].code, "A9");
   EXPECT_EQ(world.meet.events[9].code, "AA");
   EXPECT_EQ(world.meet.events[14].code, "AF");
-  EXPECT_EQ(addEvent(world.meet, kAerials), -1);
+  EXPECT_EQ(addEvent(world.meet, RuleSet::Aerials), -1);
   EXPECT_EQ(world.meet.eventCount, 15);
 }
 
@@ -104,19 +100,26 @@ TEST(Events, RunsAllowed) {
   TestWorld world;
   Meet& meet = world.meet;
   struct Case {
-    int ruleSet;
-    int elimMode;
+    RuleSet ruleSet;
+    ElimMode elimMode;
     int qualifier;
     int expected;
   };
   const Case cases[] = {
-      {kDuals, 0, -1, 9},  {kFeatures, 0, -1, 9}, {kHalfpipe, 0, -1, 9}, {kMoguls, 2, -1, 2},
-      {kMoguls, 2, 0, 9},  {kAerials, 2, 0, 9},   {kAerials, 3, -1, 9},  {kMoguls, 3, -1, 2},
-      {kBigAir, 0, -1, 2}, {kAcroSki, 2, 0, 2},
+      {RuleSet::Duals, ElimMode::GreatestRunWins, -1, 9},
+      {RuleSet::Features, ElimMode::GreatestRunWins, -1, 9},
+      {RuleSet::Halfpipe, ElimMode::GreatestRunWins, -1, 9},
+      {RuleSet::Moguls, ElimMode::LastRunWins, -1, 2},
+      {RuleSet::Moguls, ElimMode::LastRunWins, 0, 9},
+      {RuleSet::Aerials, ElimMode::LastRunWins, 0, 9},
+      {RuleSet::Aerials, ElimMode::BestTwoJumps, -1, 9},
+      {RuleSet::Moguls, ElimMode::BestTwoJumps, -1, 2},
+      {RuleSet::BigAir, ElimMode::GreatestRunWins, -1, 2},
+      {RuleSet::AcroSki, ElimMode::LastRunWins, 0, 2},
   };
   for (const Case& c : cases) {
     resetMeet(meet, world.ctx.settings);
-    addEvent(meet, kAerials);
+    addEvent(meet, RuleSet::Aerials);
     const int e = addEvent(meet, c.ruleSet);
     meet.events[e].elimMode = c.elimMode;
     meet.events[e].qualifierEvent = c.qualifier;
@@ -144,14 +147,17 @@ TEST(ScoreRecords, CreatedOnFirstAccessAndGuardedAtTheGridEdge) {
     ASSERT_EQ(world.prompter.prompts().size(), 1u);
     EXPECT_NE(world.prompter.prompts()[0].text.find("for Score access"), std::string::npos);
   }
-  for (const auto& event : skier.runs) {
-    for (const auto& run : event) EXPECT_TRUE(!run || run->judge[0] == -1);
+  for (int e = 0; e < kMaxEvents; ++e) {
+    for (int r = 0; r < kRunSlots; ++r) {
+      const RunScore* run = findRunScore(skier, e, r);
+      EXPECT_TRUE(!run || run->judge[0] == -1);
+    }
   }
 }
 
 TEST(ScoreRecords, MarkScoredRaisesTheMarksBySex) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   Entrant& man = world.addEntrant("A,B", 'M');
   Entrant& other = world.addEntrant("C,D", '?');
   markScored(world.meet, man, 0, 1);
@@ -192,8 +198,8 @@ TEST(Entrants, FindByBibHonoursTheSexRegime) {
 
 TEST(Entrants, BibsByEventAndTheZeroBibWarning) {
   TestWorld world;
-  addEvent(world.meet, kMoguls);
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Moguls);
+  addEvent(world.meet, RuleSet::Aerials);
   Entrant& skier = world.addEntrant("A,B", 'M', 5);
   skier.eventBib = {};
   skier.eventBib[1] = 77;
@@ -203,7 +209,7 @@ TEST(Entrants, BibsByEventAndTheZeroBibWarning) {
   selectEvent(world.meet, 1);
   EXPECT_EQ(skier.bib, 77);
   EXPECT_EQ(world.meet.selection.event, 1);
-  EXPECT_EQ(world.meet.selection.ruleSet, kAerials);
+  EXPECT_EQ(world.meet.selection.ruleSet, RuleSet::Aerials);
   skier.bib = 12;
   storeEventBibs(world.meet, 0);
   EXPECT_EQ(skier.eventBib[0], 12);

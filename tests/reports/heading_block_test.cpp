@@ -13,7 +13,7 @@ using testing::TestWorld;
 
 // A moguls event with 2 + 2 judges (split), named officials and course data.
 Event& mogulsEvent(TestWorld& world) {
-  const int e = addEvent(world.meet, kMoguls);
+  const int e = addEvent(world.meet, RuleSet::Moguls);
   Event& event = world.meet.events[e];
   event.judgeCount = 4;
   event.splitJudges = true;
@@ -89,7 +89,7 @@ TEST(HeadingBlock, WhichFormatsShowWhat) {
 
 TEST(HeadingBlock, AerialRolesAndCourseLabelsAndTheFileCopy) {
   TestWorld world;
-  const int e = addEvent(world.meet, kAerials);
+  const int e = addEvent(world.meet, RuleSet::Aerials);
   Event& event = world.meet.events[e];
   event.judgeCount = 5;
   event.splitJudges = true;  // 3 air and form + 2 landing

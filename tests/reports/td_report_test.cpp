@@ -29,9 +29,9 @@ void fillMeet(Meet& meet, TestWorld& world) {
   setMeetCode(meet, kCodeCAN);
   meet.title = cp("Coupe {Laurentides} \\ Été");
   meet.location = cp("Mont-Saint-Sauveur, Québec");
-  const int a = addEvent(meet, kAerials);
-  const int m = addEvent(meet, kMoguls);
-  const int m2 = addEvent(meet, kMoguls);
+  const int a = addEvent(meet, RuleSet::Aerials);
+  const int m = addEvent(meet, RuleSet::Moguls);
+  const int m2 = addEvent(meet, RuleSet::Moguls);
   Event& aerials = meet.events[a];
   aerials.title = cp("Sauts — Qualification");
   aerials.dates = {1, 16, 2021};

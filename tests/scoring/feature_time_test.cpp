@@ -53,7 +53,7 @@ TEST(FeatureScores, FormattedPlainOrCompact) {
 TEST(FeatureScores, LeavingTheFieldWarnsOverAHundred) {
   TestWorld world;
   Event event;
-  event.ruleSet = kFeatures;
+  event.ruleSet = RuleSet::Features;
   event.featureCount = 3;
   FeatureField field = LeaveFeatureField(world.ctx, "56/21", event);
   EXPECT_FALSE(field.focusBack);

@@ -61,20 +61,20 @@ TEST(EntrySyntax, WellFormedOrTheOffendingCharacter) {
 }
 
 TEST(NormalizeEntry, ImpliedPointsAndGroupsByEvent) {
-  const Event moguls = makeEvent(kMoguls, 5, true);
-  const Event aerials = makeEvent(kAerials, 5, false);
-  const Event aerialsSplit = makeEvent(kAerials, 5, true);
+  const Event moguls = makeEvent(RuleSet::Moguls, 5, true);
+  const Event aerials = makeEvent(RuleSet::Aerials, 5, false);
+  const Event aerialsSplit = makeEvent(RuleSet::Aerials, 5, true);
   struct Case {
     const Event* event;
     std::string entry;
     std::string normalized;
   };
-  const Event halfpipe = makeEvent(kHalfpipe, 3, false);
-  const Event halfpipeTen = makeEvent(kHalfpipe, 3, true);
-  const Event features = makeEvent(kFeatures);
-  const Event duals = makeEvent(kDuals);
-  const Event acro = makeEvent(kAcroSki);
-  const Event bigAir = makeEvent(kBigAir);
+  const Event halfpipe = makeEvent(RuleSet::Halfpipe, 3, false);
+  const Event halfpipeTen = makeEvent(RuleSet::Halfpipe, 3, true);
+  const Event features = makeEvent(RuleSet::Features);
+  const Event duals = makeEvent(RuleSet::Duals);
+  const Event acro = makeEvent(RuleSet::AcroSki);
+  const Event bigAir = makeEvent(RuleSet::BigAir);
   const Case cases[] = {
       // Moguls: implied points, deductions grouped behind the turn mark.
       {&moguls, "34-5", "3.4-.5"},
@@ -256,24 +256,25 @@ TEST(EvaluateJudgeEntry, WholePipelineResults) {
     int minus;
   };
   const Case cases[] = {
-      {makeEvent(kMoguls, 5, true), "34-5", "3.4-.5", "3.4-.5", 2.9, 1, 2, 1},
-      {makeEvent(kMoguls, 5, true), "3.4-.1-.4", "3.4+(-.1-.4)", "3.4-0.5", 2.9, 1, 2, 1},
-      {makeEvent(kMoguls, 5, true), "3.4-(.15+.2)", "3.4-(.15+.2)", "3.4-0.3", 3.1, 1, 2, 1},
-      {makeEvent(kMoguls, 5, true), "3.4+.06", "(3.4+.06)", "3.5", 3.5, 1, 1, 0},
-      {makeEvent(kMoguls, 5, true), "34", "", "3.4", 3.4, 1, 1, 0},
-      {makeEvent(kAerials, 5), ".1+.2+.3+.4+.5+.6+.7", "(.1+.2)+(.3+.4+.5)+(.6+.7)", "0.3+1.2+1.3",
-       2.8, 3, 3, 0},
-      {makeEvent(kAerials, 3, true), "5", "", ".5", 0.5, 1, 1, 0},
-      {makeEvent(kHalfpipe), "56", "", "56", 56, 1, 1, 0},
-      {makeEvent(kFeatures), "56", "", "56", 56, 1, 1, 0},
-      {makeEvent(kDuals), "1-3", "1-3", "1-3", 0, 1, 2, 1},  // never below 0
-      {makeEvent(kDuals), "", "", "", 0, 1, 1, 0},
-      {makeEvent(kDuals), ".", "", ".", 0, 1, 1, 0},
+      {makeEvent(RuleSet::Moguls, 5, true), "34-5", "3.4-.5", "3.4-.5", 2.9, 1, 2, 1},
+      {makeEvent(RuleSet::Moguls, 5, true), "3.4-.1-.4", "3.4+(-.1-.4)", "3.4-0.5", 2.9, 1, 2, 1},
+      {makeEvent(RuleSet::Moguls, 5, true), "3.4-(.15+.2)", "3.4-(.15+.2)", "3.4-0.3", 3.1, 1, 2,
+       1},
+      {makeEvent(RuleSet::Moguls, 5, true), "3.4+.06", "(3.4+.06)", "3.5", 3.5, 1, 1, 0},
+      {makeEvent(RuleSet::Moguls, 5, true), "34", "", "3.4", 3.4, 1, 1, 0},
+      {makeEvent(RuleSet::Aerials, 5), ".1+.2+.3+.4+.5+.6+.7", "(.1+.2)+(.3+.4+.5)+(.6+.7)",
+       "0.3+1.2+1.3", 2.8, 3, 3, 0},
+      {makeEvent(RuleSet::Aerials, 3, true), "5", "", ".5", 0.5, 1, 1, 0},
+      {makeEvent(RuleSet::Halfpipe), "56", "", "56", 56, 1, 1, 0},
+      {makeEvent(RuleSet::Features), "56", "", "56", 56, 1, 1, 0},
+      {makeEvent(RuleSet::Duals), "1-3", "1-3", "1-3", 0, 1, 2, 1},  // never below 0
+      {makeEvent(RuleSet::Duals), "", "", "", 0, 1, 1, 0},
+      {makeEvent(RuleSet::Duals), ".", "", ".", 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
     TestWorld world;
     const JudgeEntry result = EvaluateJudgeEntry(world.ctx, c.entry, c.event);
-    SCOPED_TRACE("rule set " + std::to_string(c.event.ruleSet) + " '" + c.entry + "'");
+    SCOPED_TRACE(std::string("rule set ") + ruleSetLetter(c.event.ruleSet) + " '" + c.entry + "'");
     EXPECT_FALSE(result.offending);
     EXPECT_EQ(result.formula, c.formula);
     EXPECT_EQ(result.reduced, c.reduced);
@@ -286,7 +287,8 @@ TEST(EvaluateJudgeEntry, WholePipelineResults) {
 
 TEST(EvaluateJudgeEntry, SyntaxErrorGivesTheCharacterAndNothingElse) {
   TestWorld world;
-  const JudgeEntry result = EvaluateJudgeEntry(world.ctx, "3+-4", makeEvent(kMoguls, 7, true));
+  const JudgeEntry result =
+      EvaluateJudgeEntry(world.ctx, "3+-4", makeEvent(RuleSet::Moguls, 7, true));
   EXPECT_EQ(result.offending, '-');
   EXPECT_EQ(result.value, 0);
   EXPECT_TRUE(result.normalized.empty());
@@ -295,28 +297,28 @@ TEST(EvaluateJudgeEntry, SyntaxErrorGivesTheCharacterAndNothingElse) {
 
 TEST(EvaluateJudgeEntry, DecimalPointHintOncePerRunWithMoreThanThreeTurnJudges) {
   TestWorld world;
-  const Event sevenMoguls = makeEvent(kMoguls, 7, true);              // 5 turn judges
-  EvaluateJudgeEntry(world.ctx, "34", sevenMoguls);                   // no point typed
-  EvaluateJudgeEntry(world.ctx, ".5", sevenMoguls);                   // a leading point is fine
-  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(kMoguls, 5, true));  // 3 turn judges
-  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(kHalfpipe, 7, true));
+  const Event sevenMoguls = makeEvent(RuleSet::Moguls, 7, true);  // 5 turn judges
+  EvaluateJudgeEntry(world.ctx, "34", sevenMoguls);               // no point typed
+  EvaluateJudgeEntry(world.ctx, ".5", sevenMoguls);               // a leading point is fine
+  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(RuleSet::Moguls, 5, true));  // 3 turn judges
+  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(RuleSet::Halfpipe, 7, true));
   EXPECT_TRUE(world.prompter.prompts().empty());
 
   EvaluateJudgeEntry(world.ctx, "3.4-.5", sevenMoguls);
   ASSERT_EQ(world.prompter.prompts().size(), 1u);
   EXPECT_EQ(world.prompter.prompts()[0].text, "Decimal point not needed. Would have been assumed.");
   EXPECT_EQ(world.prompter.prompts()[0].icon, Icon::Information);
-  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(kAerials, 4));
+  EvaluateJudgeEntry(world.ctx, "3.4", makeEvent(RuleSet::Aerials, 4));
   EXPECT_EQ(world.prompter.prompts().size(), 1u);  // once per program run
 
   TestWorld aerials;
-  EvaluateJudgeEntry(aerials.ctx, "1.8+4.5+2.5", makeEvent(kAerials, 4));
+  EvaluateJudgeEntry(aerials.ctx, "1.8+4.5+2.5", makeEvent(RuleSet::Aerials, 4));
   EXPECT_EQ(aerials.prompter.prompts().size(), 1u);
 }
 
 TEST(ComponentRules, MogulTurnMarksNeedOneDeductionWithMoreThanFiveJudges) {
   TestWorld world;
-  Event event = makeEvent(kMoguls, 7, true);  // turn slots 0..4, air slots 5 and 6
+  Event event = makeEvent(RuleSet::Moguls, 7, true);  // turn slots 0..4, air slots 5 and 6
   const std::string rule =
       "Moguls must have 2 components, such as '3.4-1.5'. Use parenthesis for multiple "
       "deductions, such as '3.4-(.1+.4+1.0)'.";
@@ -344,13 +346,13 @@ TEST(ComponentRules, MogulTurnMarksNeedOneDeductionWithMoreThanFiveJudges) {
   EXPECT_TRUE(check("55", 5));  // air judges are not held to it
   EXPECT_EQ(world.prompter.prompts().size(), 4u);
 
-  Event five = makeEvent(kMoguls, 5, true);
+  Event five = makeEvent(RuleSet::Moguls, 5, true);
   EXPECT_TRUE(CheckEntryComponents(world.ctx, five, 0, EvaluateJudgeEntry(world.ctx, "34", five)));
 }
 
 TEST(ComponentRules, SingleAerialPanelNeedsThreeAddedComponents) {
   TestWorld world;
-  Event event = makeEvent(kAerials, 5, false);
+  Event event = makeEvent(RuleSet::Aerials, 5, false);
   auto check = [&](const std::string& entry) {
     return CheckEntryComponents(world.ctx, event, 2, EvaluateJudgeEntry(world.ctx, entry, event));
   };
@@ -367,8 +369,8 @@ TEST(ComponentRules, SingleAerialPanelNeedsThreeAddedComponents) {
             "sub-components, such as '.1+.2+.3+.4+.5+.6+.7' are changed to "
             "'(.1+.2)+(.3+.4+.5)+(.6+.7)' for you.");
   // Three judges, or a split panel: any shape.
-  Event three = makeEvent(kAerials, 3, false);
-  Event split = makeEvent(kAerials, 5, true);
+  Event three = makeEvent(RuleSet::Aerials, 3, false);
+  Event split = makeEvent(RuleSet::Aerials, 5, true);
   EXPECT_TRUE(CheckEntryComponents(world.ctx, three, 0, EvaluateJudgeEntry(world.ctx, "7", three)));
   EXPECT_TRUE(CheckEntryComponents(world.ctx, split, 0, EvaluateJudgeEntry(world.ctx, "7", split)));
 }
@@ -376,7 +378,7 @@ TEST(ComponentRules, SingleAerialPanelNeedsThreeAddedComponents) {
 TEST(LeaveJudgeField, ChecksInOrderAndStopsAtTheFirstRefusal) {
   TestWorld world;
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
   Event& event = meet.events[0];
   event.judgeCount = 7;
   event.splitJudges = true;

@@ -5,9 +5,9 @@
 namespace velmora {
 namespace {
 
-constexpr JumpModes kAerial{false, false, 'A'};
-constexpr JumpModes kMogul{true, false, 'A'};
-constexpr JumpModes kMogulFis{true, false, 'N'};
+constexpr JumpModes kAerial{false, false, MeetType::Ussa};
+constexpr JumpModes kMogul{true, false, MeetType::Ussa};
+constexpr JumpModes kMogulFis{true, false, MeetType::Fis};
 
 struct Case {
   const char* typed;

@@ -14,11 +14,11 @@ namespace {
 using velmora::testing::cp;
 using velmora::testing::TestWorld;
 
-constexpr JumpModes kAerial{false, false, 'A'};
-constexpr JumpModes kFis{false, true, 'N'};
-constexpr JumpModes kCanada{false, true, 'C'};
-constexpr JumpModes kMogul{true, false, 'A'};
-constexpr JumpModes kMogulFis{true, false, 'N'};
+constexpr JumpModes kAerial{false, false, MeetType::Ussa};
+constexpr JumpModes kFis{false, true, MeetType::Fis};
+constexpr JumpModes kCanada{false, true, MeetType::Canada};
+constexpr JumpModes kMogul{true, false, MeetType::Ussa};
+constexpr JumpModes kMogulFis{true, false, MeetType::Fis};
 
 struct DDCase {
   const char* code;
@@ -260,24 +260,25 @@ TEST(JumpDD, SilentModeSaysNothingAndFrenchMessagesFollowTheLanguage) {
 TEST(JumpDD, ModesComeFromTheMeetAndEvent) {
   struct Case {
     int meetCode;
-    int ruleSet;
-    int discipline;
+    RuleSet ruleSet;
+    Discipline discipline;
     bool mogul;
     bool fis;
   };
   const Case cases[] = {
-      {kCodeDIV, kAerials, kDiscAerials, false, false},
-      {kCodeNOR, kAerials, kDiscAerials, false, true},
-      {kCodeAWC, kAerials, kDiscAerials, false, true},
-      {kCodeWOR, kAerials, kDiscAerials, false, true},
-      {kCodeCFS, kAerials, kDiscAerials, false, true},
-      {kCodeCAN, kAerials, kDiscAerials, false, true},
-      {kCodeAUS, kAerials, kDiscAerials, false, true},   // Canadian rules
-      {kCodeNAT, kAerials, kDiscAerials, false, false},  // FIS rules, but not an FIS-series meet
-      {kCodeNOR, kAerials, kDiscTableTop, false, false},
-      {kCodeCAN, kAerials, kDiscTableTop, false, false},
-      {kCodeWOR, kDuals, kDiscKnockout, false, true},
-      {kCodeNOR, kMoguls, kDiscMoguls, true, false},
+      {kCodeDIV, RuleSet::Aerials, Discipline::Aerials, false, false},
+      {kCodeNOR, RuleSet::Aerials, Discipline::Aerials, false, true},
+      {kCodeAWC, RuleSet::Aerials, Discipline::Aerials, false, true},
+      {kCodeWOR, RuleSet::Aerials, Discipline::Aerials, false, true},
+      {kCodeCFS, RuleSet::Aerials, Discipline::Aerials, false, true},
+      {kCodeCAN, RuleSet::Aerials, Discipline::Aerials, false, true},
+      {kCodeAUS, RuleSet::Aerials, Discipline::Aerials, false, true},  // Canadian rules
+      {kCodeNAT, RuleSet::Aerials, Discipline::Aerials, false,
+       false},  // FIS rules, but not an FIS-series meet
+      {kCodeNOR, RuleSet::Aerials, Discipline::TableTop, false, false},
+      {kCodeCAN, RuleSet::Aerials, Discipline::TableTop, false, false},
+      {kCodeWOR, RuleSet::Duals, Discipline::Knockout, false, true},
+      {kCodeNOR, RuleSet::Moguls, Discipline::Moguls, true, false},
   };
   for (const Case& c : cases) {
     TestWorld world;
@@ -288,14 +289,14 @@ TEST(JumpDD, ModesComeFromTheMeetAndEvent) {
     const JumpModes modes = jumpModesFor(world.meet, event);
     EXPECT_EQ(modes.mogul, c.mogul) << c.meetCode;
     EXPECT_EQ(modes.fis, c.fis) << c.meetCode << " " << c.discipline;
-    EXPECT_EQ(modes.meetType, meetCodeInfo(c.meetCode).typeChar);
+    EXPECT_EQ(modes.meetType, meetCodeInfo(c.meetCode).type);
   }
 }
 
 TEST(JumpDD, DDOfJumpIndexReadsTheJumpTableWithMensTables) {
   TestWorld world;
-  const int aerials = addEvent(world.meet, kAerials);
-  const int moguls = addEvent(world.meet, kMoguls);
+  const int aerials = addEvent(world.meet, RuleSet::Aerials);
+  const int moguls = addEvent(world.meet, RuleSet::Moguls);
   const int bLF = JumpNameIndex(world.meet, "bLF");
   const int three = JumpNameIndex(world.meet, "3");
   const int bad = JumpNameIndex(world.meet, "bQ");
@@ -315,7 +316,7 @@ TEST(JumpDD, DDOfJumpIndexReadsTheJumpTableWithMensTables) {
 
 TEST(JumpDD, DDOfJumpIndexOutsideTheEventsIsACheckFailure) {
   TestWorld world;
-  addEvent(world.meet, kAerials);
+  addEvent(world.meet, RuleSet::Aerials);
   const int bLF = JumpNameIndex(world.meet, "bLF");
   world.prompter.queue(Answer::Ignore);
   EXPECT_EQ(DDOfJumpIndex(world.ctx, world.meet, 3, bLF), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_world.h"
+
 namespace velmora {
 namespace {
 
@@ -9,29 +11,37 @@ TEST(SameJump, ComparesSomersaultsTwistsAndManeuvers) {
   struct Case {
     const char* a;
     const char* b;
-    char meetType;
+    MeetType meetType;
     bool same;
   };
   const Case cases[] = {
-      {"bLF", "bLF", 'A', true},     {"bLF", "b LF", 'A', true},
-      {"bLF", "bFL", 'A', true},    // same somersaults and twists
-      {"bLF", "bFF", 'A', false},   // one more twist
-      {"bLF", "bLFF", 'A', false},  // one more somersault
-      {"fF", "bF", 'A', false},     // another direction
-      {"bT", "bP", 'A', true},      // the tuck on an invert counts as the pike
-      {"bP", "bL", 'A', false},     // positions count
-      {"3", "7", 'A', false},        {"3", "3G", 'A', false},  // grabs count ...
-      {"3", "3G", 'N', true},                                  // ... except at strict meets
-      {"3G", "3g", 'C', true},       {"K", "S", 'A', false},
-      {"K", "S", 'N', true},                                 // K and Z fold to S
-      {"Z", "S", 'C', true},         {"M", "Y", 'N', true},  // M and Y fold to X
-      {"M", "X", 'N', true},         {"T", "S", 'N', false},
-      {"5-", "5", 'A', false},                                      // a switch counts ...
-      {"5-", "5", 'N', true},                                       // ... except at strict meets
-      {"1-", "1w", 'A', true},       {"DTS/3p", "DTS", 'A', true},  // the first jump of each text
-      {"3", "3", 'R', false},                                       // no comparison at Rocky meets
-      {"", "", 'A', false},          {"-dns", "-dns", 'A', false},
-      {"@2750", "@2750", 'A', true}, {"@2750", "@3000", 'A', false},
+      {"bLF", "bLF", MeetType::Ussa, true},
+      {"bLF", "b LF", MeetType::Ussa, true},
+      {"bLF", "bFL", MeetType::Ussa, true},    // same somersaults and twists
+      {"bLF", "bFF", MeetType::Ussa, false},   // one more twist
+      {"bLF", "bLFF", MeetType::Ussa, false},  // one more somersault
+      {"fF", "bF", MeetType::Ussa, false},     // another direction
+      {"bT", "bP", MeetType::Ussa, true},      // the tuck on an invert counts as the pike
+      {"bP", "bL", MeetType::Ussa, false},     // positions count
+      {"3", "7", MeetType::Ussa, false},
+      {"3", "3G", MeetType::Ussa, false},  // grabs count ...
+      {"3", "3G", MeetType::Fis, true},    // ... except at strict meets
+      {"3G", "3g", MeetType::Canada, true},
+      {"K", "S", MeetType::Ussa, false},
+      {"K", "S", MeetType::Fis, true},  // K and Z fold to S
+      {"Z", "S", MeetType::Canada, true},
+      {"M", "Y", MeetType::Fis, true},  // M and Y fold to X
+      {"M", "X", MeetType::Fis, true},
+      {"T", "S", MeetType::Fis, false},
+      {"5-", "5", MeetType::Ussa, false},  // a switch counts ...
+      {"5-", "5", MeetType::Fis, true},    // ... except at strict meets
+      {"1-", "1w", MeetType::Ussa, true},
+      {"DTS/3p", "DTS", MeetType::Ussa, true},  // the first jump of each text
+      {"3", "3", MeetType::Rocky, false},       // no comparison at Rocky meets
+      {"", "", MeetType::Ussa, false},
+      {"-dns", "-dns", MeetType::Ussa, false},
+      {"@2750", "@2750", MeetType::Ussa, true},
+      {"@2750", "@3000", MeetType::Ussa, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SameJump(c.a, c.b, c.meetType), c.same)
@@ -42,7 +52,7 @@ TEST(SameJump, ComparesSomersaultsTwistsAndManeuvers) {
 }
 
 TEST(SameJump, SignatureSumsEachStretch) {
-  const SameJumpRules rules = sameJumpRules('A');
+  const SameJumpRules rules = sameJumpRules(MeetType::Ussa);
   // b, then one stretch of 3 somersaults, 4 half twists, no turns; then the
   // counts: positions, grabs, uprights, half turns, twists, somersaults, off-axis.
   EXPECT_EQ(JumpSignature("bLFF", rules), "b(340)~0000430");

@@ -15,7 +15,7 @@ constexpr const char* kSameAsRun1 = "Same jump as Run 1 (bLF). Hit 'No' to force
 
 struct AerialWorld : TestWorld {
   AerialWorld() {
-    e = addEvent(meet, kAerials);
+    e = addEvent(meet, RuleSet::Aerials);
     skier = &addEntrant("DOE,Jane", 'F', 12);
     runScore(ctx, *skier, e, 0).jumpCode = "bLF";
   }
@@ -58,8 +58,8 @@ TEST(AerialJumpField, KnockoutsAndOtherJumpsAskNothing) {
   EXPECT_EQ(other.dd, 3150);
   // Re-entering run 1 itself is no repeat.
   LeaveAerialJumpField(world.ctx, world.meet, world.e, 0, *world.skier, "bLF");
-  world.meet.events[world.e].ruleSet = kDuals;
-  world.meet.events[world.e].discipline = kDiscKnockout;
+  world.meet.events[world.e].ruleSet = RuleSet::Duals;
+  world.meet.events[world.e].discipline = Discipline::Knockout;
   LeaveAerialJumpField(world.ctx, world.meet, world.e, 1, *world.skier, "bLF");
   EXPECT_TRUE(world.prompter.texts().empty());
 }
@@ -87,7 +87,7 @@ TEST(AerialJumpField, FailingEmptyAndMarkedJumps) {
 }
 
 struct MogulWorld : TestWorld {
-  MogulWorld() { e = addEvent(meet, kMoguls); }
+  MogulWorld() { e = addEvent(meet, RuleSet::Moguls); }
   int e = 0;
 };
 

@@ -132,7 +132,7 @@ class Pacesetters : public ::testing::Test {
  protected:
   // A moguls event of 3 judges (2 turn + 1 air); every skier's first run.
   void SetUp() override {
-    addEvent(world.meet, kMoguls);
+    addEvent(world.meet, RuleSet::Moguls);
     Event& ev = world.meet.events[0];
     ev.judgeCount = 3;
     ev.splitJudges = true;
@@ -177,7 +177,7 @@ TEST_F(Pacesetters, TheThreeBestOnTheJudgesGiveThePace) {
 }
 
 TEST_F(Pacesetters, AFinalTakesItsOwnSkiersRankedInTheFirstEventOfItsChain) {
-  addEvent(world.meet, kMoguls);
+  addEvent(world.meet, RuleSet::Moguls);
   world.meet.events[1].qualifierEvent = 0;
   for (int i : {0, 1, 3}) world.meet.entrant(i).entered[1] = true;  // ONE, TWO and FOUR
   const PacesetterPace pace = PaceFromPacesetters(world.ctx, world.meet, 1, 'F', true);
@@ -191,7 +191,7 @@ TEST_F(Pacesetters, NeedsTheOverrideAndSomeRuns) {
   EXPECT_EQ(world.prompter.texts(), std::vector<std::string>{"Turn on 'Override'"});
 
   TestWorld empty;
-  addEvent(empty.meet, kMoguls);
+  addEvent(empty.meet, RuleSet::Moguls);
   empty.meet.events[0].paceTimeMale = 22.0;
   EXPECT_EQ(PaceFromPacesetters(empty.ctx, empty.meet, 0, 'M', true).pace, -1);
   EXPECT_EQ(empty.prompter.texts(), std::vector<std::string>{"No times available"});

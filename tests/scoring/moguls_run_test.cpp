@@ -20,7 +20,7 @@ using velmora::testing::TestWorld;
 TEST(MogulsRun, FromTypedMarksJumpsAndTime) {
   TestWorld world;
   Meet& meet = world.meet;  // DIV: a USSA meet
-  const int e = addEvent(meet, kMoguls);
+  const int e = addEvent(meet, RuleSet::Moguls);
   Event& event = meet.events[e];
   event.judgeCount = 5;  // three turn judges, two air judges
   event.splitJudges = true;

@@ -19,18 +19,18 @@ TEST(Panel, SplitCountsAndAverages) {
     EXPECT_EQ(panelCounts(n, false).primary, n);
   }
   const double four[] = {1, 2, 3, 4};
-  EXPECT_DOUBLE_EQ(AverageJudges(kMoguls, true, four), 2.5);
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::Moguls, true, four), 2.5);
   const double three[] = {3.4, 3.6, 3.5};
-  EXPECT_DOUBLE_EQ(AverageJudges(kMoguls, true, three) * 3, 10.5);
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::Moguls, true, three) * 3, 10.5);
   const double five[] = {4.0, 4.5, 3.5, 5.0, 3.0};
-  EXPECT_DOUBLE_EQ(AverageJudges(kAcroSki, false, five), 4.0);
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::AcroSki, false, five), 4.0);
   const double six[] = {10, 20, 30, 40, 50, 60};
-  EXPECT_DOUBLE_EQ(AverageJudges(kHalfpipe, false, six), 210);
-  EXPECT_DOUBLE_EQ(AverageJudges(kHalfpipe, true, six), 210);  // split: the plain sum
-  EXPECT_DOUBLE_EQ(AverageJudges(kBigAir, false, five), 20);
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::Halfpipe, false, six), 210);
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::Halfpipe, true, six), 210);  // split: the plain sum
+  EXPECT_DOUBLE_EQ(AverageJudges(RuleSet::BigAir, false, five), 20);
   const double missing[] = {3, -1, 4};
-  EXPECT_EQ(AverageJudges(kAerials, false, missing), -1);
-  EXPECT_EQ(AverageJudges(kAerials, false, {}), -1);
+  EXPECT_EQ(AverageJudges(RuleSet::Aerials, false, missing), -1);
+  EXPECT_EQ(AverageJudges(RuleSet::Aerials, false, {}), -1);
 }
 
 TEST(Panel, CuttingKeepsTheLastHundredth) {
@@ -62,7 +62,7 @@ TEST(MogulAir, JumpRecordsGiveTheAirJudgeValue) {
 
 TEST(MogulAir, AirJudgesAreTheSecondarySlots) {
   Event event;
-  event.ruleSet = kMoguls;
+  event.ruleSet = RuleSet::Moguls;
   event.judgeCount = 5;
   event.splitJudges = true;
   RunScore run;
@@ -87,7 +87,7 @@ TEST(MogulTime, TimePointsAgainstThePace) {
 TEST(MogulTime, RunPointsFollowThePaceRule) {
   TestWorld world;
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
   Event& event = meet.events[0];
   event.paceTimeMale = 25.0;
   MogulPoints points = MogulRunPoints(meet, event, 'M', 25.0, 14.567);
@@ -119,7 +119,7 @@ TEST(MogulTime, ManualTimesAndDisplay) {
 TEST(MogulPace, FromCourseLengthByMeetType) {
   TestWorld world;
   Meet& meet = world.meet;
-  addEvent(meet, kMoguls);
+  addEvent(meet, RuleSet::Moguls);
   setMeetCode(meet, kCodeCAN);
   ASSERT_TRUE(PaceFromCourseLength(world.ctx, meet, 0, "235"));
   EXPECT_DOUBLE_EQ(meet.events[0].paceTimeMale, 22.81);

@@ -29,7 +29,7 @@ const char* kJudgeCount = "10-point must have 3, 4, or 5 judges!";
 // 60, 70, 80 in run 9.
 struct HalfpipeWorld {
   TestWorld w;
-  int e = addEvent(w.meet, kHalfpipe);
+  int e = addEvent(w.meet, RuleSet::Halfpipe);
   Entrant& skier = w.addEntrant("PIPE,Pat", 'F', 4);
 
   HalfpipeWorld() {
@@ -61,7 +61,7 @@ TEST(HalfpipeScale, YesConvertsTheMarksNoKeepsThemCancelAbandons) {
     SCOPED_TRACE(c.name);
     HalfpipeWorld h;
     h.w.prompter.queue(c.answer);
-    EXPECT_EQ(ChangeHalfpipeScale(h.w.ctx, h.w.meet, h.e, c.toTenPoint, kDiscHalfPipe, 3),
+    EXPECT_EQ(ChangeHalfpipeScale(h.w.ctx, h.w.meet, h.e, c.toTenPoint, Discipline::HalfPipe, 3),
               c.goesOn);
     EXPECT_DOUBLE_EQ(h.run(0).judge[0], c.first);
     EXPECT_DOUBLE_EQ(h.run(8).judge[0], c.ninth);
@@ -99,23 +99,27 @@ TEST(HalfpipeScale, WarningsWhenTheAddedScaleIsApplied) {
   struct Case {
     const char* name;
     int meetCode;
-    int discipline;
+    Discipline discipline;
     int judges;
     Texts prompts;
   };
   const Case cases[] = {
-      {"halfpipe, 5 judges", kCodeDIV, kDiscHalfPipe, 5, {kTenScale}},
-      {"slopestyle", kCodeDIV, kDiscSlopestyle, 4, {kWideScale}},
-      {"big air, 7 judges", kCodeEQS, kDiscBigAir, 7, {kWideScale, kJudgeCount}},
-      {"halfpipe, 6 judges at a US meet", kCodeDIV, kDiscHalfPipe, 6, {kTenScale, kJudgeCount}},
-      {"halfpipe, 6 judges at a FIS meet", kCodeNAT, kDiscHalfPipe, 6, {kTenScale}},
-      {"other discipline, 6 judges", kCodeDIV, kDiscOther, 6, {kTenScale}},
+      {"halfpipe, 5 judges", kCodeDIV, Discipline::HalfPipe, 5, {kTenScale}},
+      {"slopestyle", kCodeDIV, Discipline::Slopestyle, 4, {kWideScale}},
+      {"big air, 7 judges", kCodeEQS, Discipline::BigAir, 7, {kWideScale, kJudgeCount}},
+      {"halfpipe, 6 judges at a US meet",
+       kCodeDIV,
+       Discipline::HalfPipe,
+       6,
+       {kTenScale, kJudgeCount}},
+      {"halfpipe, 6 judges at a FIS meet", kCodeNAT, Discipline::HalfPipe, 6, {kTenScale}},
+      {"other discipline, 6 judges", kCodeDIV, Discipline::Other, 6, {kTenScale}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestWorld w;
     setMeetCode(w.meet, c.meetCode);
-    const int e = addEvent(w.meet, kHalfpipe);  // no scores: nothing to ask
+    const int e = addEvent(w.meet, RuleSet::Halfpipe);  // no scores: nothing to ask
     EXPECT_TRUE(ChangeHalfpipeScale(w.ctx, w.meet, e, true, c.discipline, c.judges));
     EXPECT_EQ(w.prompter.texts(), c.prompts);
   }
@@ -124,7 +128,7 @@ TEST(HalfpipeScale, WarningsWhenTheAddedScaleIsApplied) {
 TEST(PointsScale, FeatureJudgesAndScreenNotes) {
   EXPECT_EQ(FeatureJudgeValue({100, 50, 0, 0, 0}), 150);
   Event event;
-  event.ruleSet = kFeatures;
+  event.ruleSet = RuleSet::Features;
   event.judgeCount = 7;
   EXPECT_EQ(FeatureJudgeSlot(event, 5), 5);
   event.splitJudges = true;
@@ -137,7 +141,7 @@ TEST(PointsScale, FeatureJudgesAndScreenNotes) {
   EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteSetFeatureCount);
   event.featureCount = 3;
   EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMultipleFeatures);
-  event.ruleSet = kHalfpipe;
+  event.ruleSet = RuleSet::Halfpipe;
   EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMaximumTen);
   event.splitJudges = false;
   EXPECT_EQ(PointsScaleNote(event), ScoringMsg::NoteMaximumHundred);

@@ -21,10 +21,17 @@ struct RankWorld {
   TestWorld w;
   int e;
 
-  explicit RankWorld(int ruleSet) : e(addEvent(w.meet, ruleSet)) {
+  explicit RankWorld(RuleSet ruleSet) : e(addEvent(w.meet, ruleSet)) {
     event().paceTimeMale = event().paceTimeFemale = 25;
   }
   Event& event() { return w.meet.events[e]; }
+
+  // Adds a final that the current event qualifies into and makes it current.
+  void addFinal(RuleSet ruleSet) {
+    const int qualifier = e;
+    e = addEvent(w.meet, ruleSet);
+    event().qualifierEvent = qualifier;
+  }
 
   Entrant& add(const std::string& name, double result = 0, char sex = 'F') {
     Entrant& entrant = w.addEntrant(name, sex, w.meet.entrantCount() + 1);
@@ -38,11 +45,11 @@ struct RankWorld {
     return runScore(w.ctx, entrant, e, r);
   }
 
-  std::vector<int> rank(int secondary = kKeyEventResult, int run = 0) {
+  std::vector<int> rank(SortKey secondary = SortKey::EventResult, int run = 0) {
     SortRequest request;
     request.event = e;
     request.run = run;
-    request.primary = kKeySex;
+    request.primary = SortKey::Sex;
     request.secondary = secondary;
     request.assignPlaces = true;
     return SortEntrants(w.ctx, w.meet, request);
@@ -74,7 +81,7 @@ TEST(StatusOrder, ResultsThenDnfDnsDsqNoShow) {
   }
   EXPECT_EQ(CompareResults(-1, -1), 0);
 
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   std::vector<double> shuffled(ranked.begin(), ranked.end() - 1);
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
   for (double v : shuffled) r.add(std::to_string(v), v);
@@ -112,7 +119,7 @@ TEST(TieBreak, MogulsTurnsThenAirThenTheFasterTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kMoguls);
+    RankWorld r(RuleSet::Moguls);
     setMogulRun(r, r.add("FIRST,A", 25.5), c.first);
     setMogulRun(r, r.add("SECOND,B", 25.5), c.second);
     const auto order = r.rank();
@@ -122,7 +129,7 @@ TEST(TieBreak, MogulsTurnsThenAirThenTheFasterTime) {
 }
 
 TEST(TieBreak, ThreeWayTieSharesAPlaceAndSkipsTheNext) {
-  RankWorld r(kMoguls);
+  RankWorld r(RuleSet::Moguls);
   setMogulRun(r, r.add("FOURTH,D", 24.0), {11.0, 5.0, 30});
   setMogulRun(r, r.add("TIED,C", 25.5), {12.0, 5.0, 30});
   setMogulRun(r, r.add("TIED,B", 25.5), {12.0, 5.0, 30});
@@ -134,16 +141,17 @@ TEST(TieBreak, ThreeWayTieSharesAPlaceAndSkipsTheNext) {
 }
 
 TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
-  RankWorld r(kAcroSki);
-  r.event().elimMode = 1;  // second run wins: a final-run DNF ranks above first runs only
+  RankWorld r(RuleSet::AcroSki);
+  r.event().elimMode =
+      ElimMode::SecondRunWins;  // second run wins: a final-run DNF ranks above first runs only
   auto runs = [&](Entrant& entrant, double first, bool finalDnf) {
     RunScore& one = r.run(entrant, 0);
     one.runPoints = first;
     one.primaryPoints = first / 3;
     if (finalDnf) {
       RunScore& two = r.run(entrant, 1);
-      two.status = kStatusDnf;
-      two.runPoints = kStatusDnf;
+      two.status = RunStatus::Dnf;
+      two.runPoints = statusScore(RunStatus::Dnf);
     }
     ComputeEventResult(r.w.meet, entrant, r.e, finalDnf ? 1 : 0);
   };
@@ -156,7 +164,7 @@ TEST(TieBreak, StatusesShareAPlaceEvenWhereTheRankingLiftsThem) {
 }
 
 TEST(TieBreak, TiesStayWithinEachSex) {
-  RankWorld r(kMoguls);
+  RankWorld r(RuleSet::Moguls);
   setMogulRun(r, r.add("MAN,M", 25.5, 'M'), {12.5, 5.0, 30});
   setMogulRun(r, r.add("WOMAN,W", 25.5, 'F'), {12.0, 5.0, 30});
   const auto order = r.rank();
@@ -200,7 +208,7 @@ TEST(TieBreak, AerialsTotalsThenLandingPanelThenLowerDifficulty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kAerials);
+    RankWorld r(RuleSet::Aerials);
     r.event().splitJudges = c.split;
     Entrant& first = r.add("FIRST,A");
     Entrant& second = r.add("SECOND,B");
@@ -214,12 +222,12 @@ TEST(TieBreak, AerialsTotalsThenLandingPanelThenLowerDifficulty) {
 }
 
 TEST(TieBreak, ARankedAerialRunIsDecidedOnBothJumps) {
-  RankWorld r(kAerials);
+  RankWorld r(RuleSet::Aerials);
   Entrant& first = r.add("FIRST,A");
   Entrant& second = r.add("SECOND,B");
   setJumps(r, first, {3000, 23.2}, {3000, 20});
   setJumps(r, second, {3000, 23.2}, {3000, 25});
-  const auto order = r.rank(kKeyRunPoints, 0);
+  const auto order = r.rank(SortKey::RunPoints, 0);
   EXPECT_EQ(r.names(order), (Names{"SECOND,B", "FIRST,A"}));
   EXPECT_EQ(r.places(order), (Places{1, 2}));
 }
@@ -264,7 +272,7 @@ TEST(TieBreak, BigAirAndHalfpipeCompareTheBestJudges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankWorld r(kHalfpipe);
+    RankWorld r(RuleSet::Halfpipe);
     r.event().judgeCount = 5;
     r.event().splitJudges = c.split;
     for (const auto* judges : {c.first, c.second}) {
@@ -295,7 +303,7 @@ TEST(TieBreak, SumBestDropsTheExtremesOnlyWhenAllJudgesMarked) {
 
 TEST(TieBreak, CombinedCountsEventsWonPerPair) {
   TestWorld w;
-  for (int i = 0; i < 3; ++i) addEvent(w.meet, kMoguls);
+  for (int i = 0; i < 3; ++i) addEvent(w.meet, RuleSet::Moguls);
   struct Skier {
     const char* name;
     std::array<double, 3> points;
@@ -311,8 +319,8 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
     std::copy(s.points.begin(), s.points.end(), entrant.eventPoints.begin());
   }
   SortRequest request;
-  request.primary = kKeySex;
-  request.secondary = kKeyCombined;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::Combined;
   request.assignPlaces = true;
   const auto order = SortEntrants(w.ctx, w.meet, request);
   std::vector<std::string> names;
@@ -328,7 +336,7 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
 
 TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
   TestWorld w;
-  addEvent(w.meet, kMoguls);
+  addEvent(w.meet, RuleSet::Moguls);
   struct Row {
     const char* name;
     const char* location;
@@ -345,34 +353,34 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
     entrant.group2 = row.group2;
   }
   struct Case {
-    int primary;
-    int secondary;
+    SortKey primary;
+    SortKey secondary;
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {kKeyName, kKeyNone, {1, 0, 2}}, {kKeyLocation, kKeyNone, {1, 2, 0}},
-      {kKeyBib, kKeyNone, {1, 2, 0}},  {kKeyGroup, kKeyNone, {2, 0, 1}},
-      {kKeySex, kKeyNone, {0, 2, 1}},  {kKeySex, kKeyName, {0, 2, 1}},
-      {kKeySex, kKeyBib, {2, 0, 1}},   {kKeyRunOrder, kKeyNone, {0, 1, 2}},
+      {SortKey::Name, SortKey::None, {1, 0, 2}}, {SortKey::Location, SortKey::None, {1, 2, 0}},
+      {SortKey::Bib, SortKey::None, {1, 2, 0}},  {SortKey::Group, SortKey::None, {2, 0, 1}},
+      {SortKey::Sex, SortKey::None, {0, 2, 1}},  {SortKey::Sex, SortKey::Name, {0, 2, 1}},
+      {SortKey::Sex, SortKey::Bib, {2, 0, 1}},   {SortKey::RunOrder, SortKey::None, {0, 1, 2}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SortEntrants(w.ctx, w.meet, c.primary, c.secondary, false), c.expected)
-        << c.primary << "/" << c.secondary;
+        << static_cast<int>(c.primary) << "/" << static_cast<int>(c.secondary);
   }
   EXPECT_EQ(w.meet.entrant(0).name, "beta,Bo");
   EXPECT_EQ(w.meet.entrant(2).name, "Gamma,Ga");
 }
 
 TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   r.add("NOFIS,A", 30);
   r.add("FIS,B", 25).fisCode = "2530001";
   r.add("FIS,C", 20).fisCode = "2530002";
   r.add("NOTIN,D", 35).entered[r.e] = false;
   SortRequest request;
   request.event = r.e;
-  request.primary = kKeySex;
-  request.secondary = kKeyEventResult;
+  request.primary = SortKey::Sex;
+  request.secondary = SortKey::EventResult;
   request.assignPlaces = true;
   request.fisOnly = true;
   const auto order = SortEntrants(r.w.ctx, r.w.meet, request);
@@ -381,11 +389,10 @@ TEST(Ranking, FisOnlyPlacesSkipSkiersWithoutAFisCode) {
 }
 
 TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
-  RankWorld r(kAcroSki);
+  RankWorld r(RuleSet::AcroSki);
   const int q = r.e;
-  r.e = addEvent(r.w.meet, kAcroSki);
+  r.addFinal(RuleSet::AcroSki);
   const int f = r.e;
-  r.event().qualifierEvent = q;
   const double qualifier[] = {30, 28, 26, 24};
   const char* names[] = {"P1", "P2", "P3", "P4"};
   for (int i = 0; i < 4; ++i) {
@@ -397,7 +404,7 @@ TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   Entrant& outsider = r.w.addEntrant("P5", 'F', 5);
   r.run(r.w.meet.entrant(0), 0).judge = {7, 7, 6, -1, -1, -1, -1};  // 20
   r.run(r.w.meet.entrant(1), 0).judge = {8, 8, 9, -1, -1, -1, -1};  // 25
-  r.run(r.w.meet.entrant(2), 0).status = kStatusDnf;
+  r.run(r.w.meet.entrant(2), 0).status = RunStatus::Dnf;
 
   const auto order = r.rank();
   EXPECT_EQ(r.names(order), (Names{"P2", "P1", "P3", "P4", "P5"}));
@@ -408,14 +415,39 @@ TEST(Ranking, QualifierIsRankedFirstAndCarriedSkiersFollowTheFinalists) {
   EXPECT_NEAR(r.w.meet.entrant(3).eventScore[f], -1 + 24.0 / 10000 - 4 / 1e8, 1e-12);
 }
 
+// A results export ranks a "second run wins" final on the better run: the
+// recomputation the ranking makes of a final computes it for the export too.
+TEST(Ranking, AResultsExportRanksASecondRunFinalOnTheBetterRun) {
+  RankWorld r(RuleSet::AcroSki);
+  r.addFinal(RuleSet::AcroSki);
+  const int f = r.e;
+  r.event().elimMode = ElimMode::SecondRunWins;
+  Entrant& steady = r.add("STEADY,A");
+  Entrant& late = r.add("LATE,B");
+  r.run(steady, 0).judge = {8, 8, 8, -1, -1, -1, -1};  // 24
+  r.run(steady, 1).judge = {6, 6, 6, -1, -1, -1, -1};  // 18
+  r.run(late, 0).judge = {7, 7, 7, -1, -1, -1, -1};    // 21
+  r.run(late, 1).judge = {7, 7, 6, -1, -1, -1, -1};    // 20
+
+  SortRequest request;
+  request.event = f;
+  request.assignPlaces = true;
+  EXPECT_EQ(r.names(SortEntrants(r.w.ctx, r.w.meet, request)), (Names{"LATE,B", "STEADY,A"}));
+  EXPECT_DOUBLE_EQ(steady.eventScore[f], 18);
+  request.resultsFor = ResultsFor::ResultsExport;
+  EXPECT_EQ(r.names(SortEntrants(r.w.ctx, r.w.meet, request)), (Names{"STEADY,A", "LATE,B"}));
+  EXPECT_DOUBLE_EQ(steady.eventScore[f], 24);
+  EXPECT_DOUBLE_EQ(late.eventScore[f], 21);
+}
+
 TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
   for (int levels : {5, 6}) {
     SCOPED_TRACE(levels);
     TestWorld w;
-    for (int i = 0; i <= levels; ++i) addEvent(w.meet, kAcroSki);
+    for (int i = 0; i <= levels; ++i) addEvent(w.meet, RuleSet::AcroSki);
     for (int i = 0; i < levels; ++i) w.meet.events[i].qualifierEvent = i + 1;
     w.addEntrant("ONLY,One", 'F', 1).entered[0] = true;
-    const auto order = SortEntrants(w.ctx, w.meet, kKeySex, kKeyEventResult, true);
+    const auto order = SortEntrants(w.ctx, w.meet, SortKey::Sex, SortKey::EventResult, true);
     if (levels == 5) {
       EXPECT_EQ(order.size(), 1u);
       EXPECT_TRUE(w.prompter.texts().empty());
@@ -425,22 +457,22 @@ TEST(Ranking, TooManyQualifierLevelsStopsTheRanking) {
     }
   }
   TestWorld loop;
-  addEvent(loop.meet, kMoguls);
-  addEvent(loop.meet, kMoguls);
+  addEvent(loop.meet, RuleSet::Moguls);
+  addEvent(loop.meet, RuleSet::Moguls);
   loop.meet.events[0].qualifierEvent = 1;
   loop.meet.events[1].qualifierEvent = 0;
-  EXPECT_TRUE(SortEntrants(loop.ctx, loop.meet, kKeySex, kKeyEventResult, true).empty());
+  EXPECT_TRUE(SortEntrants(loop.ctx, loop.meet, SortKey::Sex, SortKey::EventResult, true).empty());
   EXPECT_EQ(loop.prompter.texts().size(), 1u);
 }
 
 struct PhasesWorld {
-  RankWorld r{kMoguls};
+  RankWorld r{RuleSet::Moguls};
   int q = r.e;
   int f;
 
   PhasesWorld() {
-    f = addEvent(r.w.meet, kMoguls);
-    r.w.meet.events[f].elimMode = 2;
+    f = addEvent(r.w.meet, RuleSet::Moguls);
+    r.w.meet.events[f].elimMode = ElimMode::LastRunWins;
     r.w.meet.events[f].qualifierEvent = q;
     // Sixteen women qualify with 40, 39, ...; one man with 35.
     for (int i = 0; i < 16; ++i) qualify("W" + std::to_string(i), 'F', 40 - i);

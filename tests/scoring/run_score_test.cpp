@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,13 @@ using velmora::testing::TestWorld;
 
 struct RunInput {
   double points;
-  int status = kStatusOk;
+  RunStatus status = RunStatus::Ok;
 };
 
 // Stores a run's points and status as the run arithmetic would have left them.
 void storeRun(TestWorld& w, Entrant& entrant, int e, int r, RunInput input) {
   RunScore& run = runScore(w.ctx, entrant, e, r);
-  run.runPoints = input.status < 0 ? input.status : input.points;
+  run.runPoints = input.status != RunStatus::Ok ? statusScore(input.status) : input.points;
   run.status = input.status;
   markScored(w.meet, entrant, e, r);
 }
@@ -33,8 +34,8 @@ void storeRun(TestWorld& w, Entrant& entrant, int e, int r, RunInput input) {
 int countRecords(const Meet& meet) {
   int records = 0;
   for (const auto& entrant : meet.entrants) {
-    for (const auto& event : entrant->runs) {
-      for (const auto& run : event) records += run ? 1 : 0;
+    for (int e = 0; e < kMaxEvents; ++e) {
+      for (int r = 0; r < kRunSlots; ++r) records += findRunScore(*entrant, e, r) ? 1 : 0;
     }
   }
   return records;
@@ -42,7 +43,7 @@ int countRecords(const Meet& meet) {
 
 TEST(ComponentTrims, FiveAerialJudgesDropEachComponentsHighestAndLowest) {
   Event event;
-  event.ruleSet = kAerials;
+  event.ruleSet = RuleSet::Aerials;
   event.judgeCount = 5;
   RunScore run;
   const char* formulas[] = {"1.8+4.5+2.5", "1.9+4.6+2.9", "2.0+4.4+2.8", "1.7+4.8+2.6",
@@ -74,7 +75,7 @@ TEST(ComponentTrims, FiveAerialJudgesDropEachComponentsHighestAndLowest) {
 
 TEST(ComponentTrims, EqualMarksStillDropTwoDifferentJudges) {
   Event event;
-  event.ruleSet = kMoguls;
+  event.ruleSet = RuleSet::Moguls;
   event.judgeCount = 7;
   event.splitJudges = true;
   RunScore run;
@@ -104,7 +105,7 @@ TEST(AerialPoints, CutWithTheAerialAllowance) {
 
 struct PanelCase {
   const char* name;
-  int ruleSet;
+  RuleSet ruleSet;
   int judgeCount;
   bool split;
   int featureCount;
@@ -116,9 +117,17 @@ struct PanelCase {
 
 TEST(RunScore, PanelValuesAndRunPointsPerRuleSet) {
   const PanelCase cases[] = {
-      {"halfpipe 100-point, 3 judges", kHalfpipe, 3, false, 1, {70, 80, 75}, 225, 225, 75.0},
+      {"halfpipe 100-point, 3 judges",
+       RuleSet::Halfpipe,
+       3,
+       false,
+       1,
+       {70, 80, 75},
+       225,
+       225,
+       75.0},
       {"halfpipe 100-point, 6 judges",
-       kHalfpipe,
+       RuleSet::Halfpipe,
        6,
        false,
        1,
@@ -126,11 +135,35 @@ TEST(RunScore, PanelValuesAndRunPointsPerRuleSet) {
        450,
        450,
        75.0},
-      {"halfpipe 10-point added", kHalfpipe, 5, true, 1, {7.5, 8.0, 8.5, 7.0, 9.0}, 40, 40, 40.0},
-      {"features 3 judges x 3 features", kFeatures, 3, false, 3, {150, 180, 210}, 540, 540, 60.0},
-      {"big air, mean cut to tenths", kBigAir, 3, false, 1, {8.0, 7.5, 9.2}, 24.7, 24.7, 8.2},
+      {"halfpipe 10-point added",
+       RuleSet::Halfpipe,
+       5,
+       true,
+       1,
+       {7.5, 8.0, 8.5, 7.0, 9.0},
+       40,
+       40,
+       40.0},
+      {"features 3 judges x 3 features",
+       RuleSet::Features,
+       3,
+       false,
+       3,
+       {150, 180, 210},
+       540,
+       540,
+       60.0},
+      {"big air, mean cut to tenths",
+       RuleSet::BigAir,
+       3,
+       false,
+       1,
+       {8.0, 7.5, 9.2},
+       24.7,
+       24.7,
+       8.2},
       {"acroski middle three of five",
-       kAcroSki,
+       RuleSet::AcroSki,
        5,
        false,
        1,
@@ -139,10 +172,18 @@ TEST(RunScore, PanelValuesAndRunPointsPerRuleSet) {
        12,
        12.0},
       // 16.299999... must stay 16.30, and a total of 0.29 stay 0.29.
-      {"acroski keeps its last cent", kAcroSki, 3, false, 1, {4.6, 5.8, 5.9}, 16.3, 16.3, 16.3},
-      {"acroski small total", kAcroSki, 3, false, 1, {0, 0, 0.29}, 0.29, 0.29, 0.29},
-      {"duals plain sum", kDuals, 5, false, 1, {3, 2, 4, 1, 3}, 13, 13, 13.0},
-      {"a missing judge", kHalfpipe, 3, false, 1, {70, -1, 75}, -1, -1, -1},
+      {"acroski keeps its last cent",
+       RuleSet::AcroSki,
+       3,
+       false,
+       1,
+       {4.6, 5.8, 5.9},
+       16.3,
+       16.3,
+       16.3},
+      {"acroski small total", RuleSet::AcroSki, 3, false, 1, {0, 0, 0.29}, 0.29, 0.29, 0.29},
+      {"duals plain sum", RuleSet::Duals, 5, false, 1, {3, 2, 4, 1, 3}, 13, 13, 13.0},
+      {"a missing judge", RuleSet::Halfpipe, 3, false, 1, {70, -1, 75}, -1, -1, -1},
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,7 +207,7 @@ TEST(RunScore, PanelValuesAndRunPointsPerRuleSet) {
 
 struct MogulWorld {
   TestWorld w;
-  int e = addEvent(w.meet, kMoguls);
+  int e = addEvent(w.meet, RuleSet::Moguls);
   Entrant& skier = w.addEntrant("BOSSE,Ann", 'M', 7);
   RunScore& run = runScore(w.ctx, skier, e, 0);
 
@@ -244,12 +285,12 @@ TEST(RunScore, MogulTotalsByMeetRules) {
 
 TEST(RunScore, StatusReplacesThePoints) {
   TestWorld w;
-  const int e = addEvent(w.meet, kAcroSki);
+  const int e = addEvent(w.meet, RuleSet::AcroSki);
   Entrant& skier = w.addEntrant("SKIER,One", 'F', 1);
   skier.entered[e] = true;
   RunScore& run = runScore(w.ctx, skier, e, 0);
   run.judge = {4, 4, 4, -1, -1, -1, -1};
-  run.status = kStatusDnf;
+  run.status = RunStatus::Dnf;
   ComputeRunScore(w.ctx, w.meet, skier, e, 0);
   EXPECT_EQ(run.runPoints, -2);
   EXPECT_EQ(run.primaryPoints, -2);
@@ -261,60 +302,155 @@ TEST(RunScore, StatusReplacesThePoints) {
 
 struct ResultCase {
   const char* name;
-  int ruleSet;
-  int elimMode;
+  RuleSet ruleSet;
+  ElimMode elimMode;
   std::vector<RunInput> runs;  // points -1 with status 0 leaves the run unrecorded
   double result;
   double bestRunValue;
-  int discipline = -1;
+  std::optional<Discipline> discipline = std::nullopt;
   int meetCode = kCodeDIV;
-  bool exporting = false;
+  ResultsFor resultsFor = ResultsFor::Standings;
 };
 
 TEST(EventResult, RunsCombinePerEventKind) {
   const double same = NAN;  // best-run value equal to the result
   const ResultCase cases[] = {
-      {"greatest run wins", kAcroSki, 0, {{20.5}, {22.1}}, 22.1, same},
-      {"second run wins", kAcroSki, 1, {{20}, {18}}, 18, 1018},
-      {"second run wins, DNF in run 2", kAcroSki, 1, {{20}, {0, kStatusDnf}}, -2, 998},
-      {"second run wins, no run 2", kAcroSki, 1, {{20}, {-1}}, 20, 20},
-      {"second run wins while exporting", kAcroSki, 1, {{20}, {18}}, 20, same, -1, kCodeDIV, true},
-      {"FIS meet ignores the export", kAcroSki, 1, {{20}, {18}}, 18, 1018, -1, kCodeNAT, true},
-      {"phases without qualifier at JUN", kMoguls, 2, {{20}, {18}}, 20, same, -1, kCodeJUN},
-      {"aerials add both jumps", kAerials, 0, {{80.1}, {75.2}}, 155.3, same},
-      {"aerials, one jump", kAerials, 0, {{80.1}, {-1}}, 80.1, same},
-      {"aerials, DNS and DNF", kAerials, 0, {{-1}, {0, kStatusDnf}}, -2, same},
-      {"aerials, no jumps", kAerials, 0, {{-1}, {-1}}, -1, same},
-      {"table top: better jump", kAerials, 0, {{80.1}, {75.2}}, 80.1, same, kDiscTableTop},
-      {"rocky aerials: better jump", kAerials, 0, {{80.1}, {75.2}}, 80.1, same, -1, kCodeROC},
-      {"aerials best two of nine", kAerials, 3, {{50}, {60}, {55}}, 115, same},
-      {"moguls best two halved", kMoguls, 3, {{20}, {23}}, 21.5, same},
-      {"halfpipe best of nine", kHalfpipe, 0, {{70}, {75}, {-1}, {72}}, 75, same},
-      {"halfpipe best two, one run", kHalfpipe, 3, {{80}}, 40, same},
-      {"halfpipe, only a DNF", kHalfpipe, 3, {{-1}, {0, kStatusDnf}}, -2, same},
-      {"DNF then no second run", kAcroSki, 0, {{0, kStatusDnf}, {-1}}, -2, same},
-      {"DNS then DNF", kAcroSki, 0, {{0, kStatusDns}, {0, kStatusDnf}}, -2, same},
-      {"DNS twice", kAcroSki, 0, {{0, kStatusDns}, {0, kStatusDns}}, -1, same},
+      {"greatest run wins",
+       RuleSet::AcroSki,
+       ElimMode::GreatestRunWins,
+       {{20.5}, {22.1}},
+       22.1,
+       same},
+      {"second run wins", RuleSet::AcroSki, ElimMode::SecondRunWins, {{20}, {18}}, 18, 1018},
+      {"second run wins, DNF in run 2",
+       RuleSet::AcroSki,
+       ElimMode::SecondRunWins,
+       {{20}, {0, RunStatus::Dnf}},
+       -2,
+       998},
+      {"second run wins, no run 2",
+       RuleSet::AcroSki,
+       ElimMode::SecondRunWins,
+       {{20}, {-1}},
+       20,
+       20},
+      {"second run wins while exporting",
+       RuleSet::AcroSki,
+       ElimMode::SecondRunWins,
+       {{20}, {18}},
+       20,
+       same,
+       std::nullopt,
+       kCodeDIV,
+       ResultsFor::ResultsExport},
+      {"FIS meet ignores the export",
+       RuleSet::AcroSki,
+       ElimMode::SecondRunWins,
+       {{20}, {18}},
+       18,
+       1018,
+       std::nullopt,
+       kCodeNAT,
+       ResultsFor::ResultsExport},
+      {"phases without qualifier at JUN",
+       RuleSet::Moguls,
+       ElimMode::LastRunWins,
+       {{20}, {18}},
+       20,
+       same,
+       std::nullopt,
+       kCodeJUN},
+      {"aerials add both jumps",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{80.1}, {75.2}},
+       155.3,
+       same},
+      {"aerials, one jump",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{80.1}, {-1}},
+       80.1,
+       same},
+      {"aerials, DNS and DNF",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{-1}, {0, RunStatus::Dnf}},
+       -2,
+       same},
+      {"aerials, no jumps", RuleSet::Aerials, ElimMode::GreatestRunWins, {{-1}, {-1}}, -1, same},
+      {"table top: better jump",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{80.1}, {75.2}},
+       80.1,
+       same,
+       Discipline::TableTop},
+      {"rocky aerials: better jump",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{80.1}, {75.2}},
+       80.1,
+       same,
+       std::nullopt,
+       kCodeROC},
+      {"aerials best two of nine",
+       RuleSet::Aerials,
+       ElimMode::BestTwoJumps,
+       {{50}, {60}, {55}},
+       115,
+       same},
+      {"moguls best two halved", RuleSet::Moguls, ElimMode::BestTwoJumps, {{20}, {23}}, 21.5, same},
+      {"halfpipe best of nine",
+       RuleSet::Halfpipe,
+       ElimMode::GreatestRunWins,
+       {{70}, {75}, {-1}, {72}},
+       75,
+       same},
+      {"halfpipe best two, one run", RuleSet::Halfpipe, ElimMode::BestTwoJumps, {{80}}, 40, same},
+      {"halfpipe, only a DNF",
+       RuleSet::Halfpipe,
+       ElimMode::BestTwoJumps,
+       {{-1}, {0, RunStatus::Dnf}},
+       -2,
+       same},
+      {"DNF then no second run",
+       RuleSet::AcroSki,
+       ElimMode::GreatestRunWins,
+       {{0, RunStatus::Dnf}, {-1}},
+       -2,
+       same},
+      {"DNS then DNF",
+       RuleSet::AcroSki,
+       ElimMode::GreatestRunWins,
+       {{0, RunStatus::Dns}, {0, RunStatus::Dnf}},
+       -2,
+       same},
+      {"DNS twice",
+       RuleSet::AcroSki,
+       ElimMode::GreatestRunWins,
+       {{0, RunStatus::Dns}, {0, RunStatus::Dns}},
+       -1,
+       same},
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestWorld w;
     setMeetCode(w.meet, c.meetCode);
-    w.meet.preparingResultsExport = c.exporting;
     const int e = addEvent(w.meet, c.ruleSet);
     Event& event = w.meet.events[e];
     event.elimMode = c.elimMode;
     event.paceTimeMale = 25;
-    if (c.discipline >= 0) event.discipline = c.discipline;
+    if (c.discipline) event.discipline = *c.discipline;
     Entrant& skier = w.addEntrant("SKIER,One", 'M', 1);
     skier.entered[e] = true;
     int last = 0;
     for (std::size_t r = 0; r < c.runs.size(); ++r) {
-      if (c.runs[r].points == -1 && c.runs[r].status == 0) continue;
+      if (c.runs[r].points == -1 && c.runs[r].status == RunStatus::Ok) continue;
       storeRun(w, skier, e, static_cast<int>(r), c.runs[r]);
       last = static_cast<int>(r);
     }
-    ComputeEventResult(w.meet, skier, e, last);
+    ComputeEventResult(w.meet, skier, e, last, c.resultsFor);
     EXPECT_NEAR(skier.eventScore[e], c.result, 1e-9);
     EXPECT_NEAR(skier.bestRunValue[e], std::isnan(c.bestRunValue) ? c.result : c.bestRunValue,
                 1e-9);
@@ -323,7 +459,7 @@ TEST(EventResult, RunsCombinePerEventKind) {
 
 TEST(EventResult, BestOfRunSlotsRemembersWhichRuns) {
   TestWorld w;
-  const int e = addEvent(w.meet, kHalfpipe);
+  const int e = addEvent(w.meet, RuleSet::Halfpipe);
   Entrant& skier = w.addEntrant("SKIER,One", 'F', 1);
   skier.entered[e] = true;
   storeRun(w, skier, e, 0, {70});
@@ -337,8 +473,8 @@ TEST(EventResult, BestOfRunSlotsRemembersWhichRuns) {
 
 TEST(EventResult, DisqualificationAndNoShowOverrideEverything) {
   TestWorld w;
-  const int e = addEvent(w.meet, kAcroSki);
-  w.meet.events[e].elimMode = 1;
+  const int e = addEvent(w.meet, RuleSet::AcroSki);
+  w.meet.events[e].elimMode = ElimMode::SecondRunWins;
   Entrant& skier = w.addEntrant("SKIER,One", 'F', 1);
   skier.entered[e] = true;
   storeRun(w, skier, e, 0, {20});
@@ -351,7 +487,7 @@ TEST(EventResult, DisqualificationAndNoShowOverrideEverything) {
   ComputeEventResult(w.meet, skier, e, 1);
   EXPECT_EQ(skier.eventScore[e], -4);
 
-  const int d = addEvent(w.meet, kDuals);
+  const int d = addEvent(w.meet, RuleSet::Duals);
   skier.entered[d] = true;
   skier.disqualified[d] = true;
   ComputeEventResult(w.meet, skier, d, 0);
@@ -360,8 +496,8 @@ TEST(EventResult, DisqualificationAndNoShowOverrideEverything) {
 
 TEST(EventResult, QualifierResultsFollowSkiersIntoTheFinal) {
   TestWorld w;
-  const int q = addEvent(w.meet, kAcroSki);
-  const int f = addEvent(w.meet, kAcroSki);
+  const int q = addEvent(w.meet, RuleSet::AcroSki);
+  const int f = addEvent(w.meet, RuleSet::AcroSki);
   w.meet.events[f].qualifierEvent = q;
   Entrant& finalist = w.addEntrant("FINAL,Ist", 'F', 1);
   Entrant& carried = w.addEntrant("QUAL,Only", 'F', 2);
@@ -380,14 +516,16 @@ TEST(EventResult, QualifierResultsFollowSkiersIntoTheFinal) {
   EXPECT_EQ(findRunScore(carried, f, 0), nullptr);
 
   // In a dual final the carried result starts from 0.
-  w.meet.events[f].ruleSet = kDuals;
+  w.meet.events[f].ruleSet = RuleSet::Duals;
   ComputeRunScore(w.ctx, w.meet, carried, f, 0);
   EXPECT_NEAR(carried.eventScore[f], 25.3 / 10000 - 3 / 1e8, 1e-12);
 }
 
 TEST(Recompute, WholeEventsCreateNoScoreRecords) {
   TestWorld w;
-  for (int rs : {kMoguls, kAerials, kHalfpipe, kDuals, kFeatures}) addEvent(w.meet, rs);
+  for (RuleSet rs :
+       {RuleSet::Moguls, RuleSet::Aerials, RuleSet::Halfpipe, RuleSet::Duals, RuleSet::Features})
+    addEvent(w.meet, rs);
   w.meet.events[2].qualifierEvent = 0;
   for (int i = 0; i < 60; ++i) {
     Entrant& skier = w.addEntrant("SKIER,N" + std::to_string(i), i % 2 ? 'M' : 'F', i + 1);

@@ -18,27 +18,31 @@ using velmora::testing::TestWorld;
 TEST(ScoreScale, MaximaPrecisionAndImpliedPointByEvent) {
   struct Case {
     Event event;
-    int scale;
+    RuleSet scale;
     double primaryMaximum;    // slot 0
     double secondaryMaximum;  // the last slot of the panel
     int decimals;
     bool impliedPoint;
   };
   const Case cases[] = {
-      {makeEvent(kAerials, 5, true), 0, 7.0, 3.0, 1, true},
-      {makeEvent(kAerials, 5, false), 0, 10.0, 10.0, 1, true},  // one panel marks everything
-      {makeEvent(kAerials, 3, false), 0, 10.0, 10.0, 1, true},
-      {makeEvent(kAcroSki, 5, true), 1, 5.0, 20.0, 1, true},
-      {makeEvent(kMoguls, 7, true), 2, 20.0, 20.0, 1, true},
-      {makeEvent(kDuals, 5, false), 3, 5.0, 5.0, 0, false},
-      {makeEvent(kBigAir, 3, false), 4, 10.0, 10.0, 1, false},
-      {makeEvent(kHalfpipe, 5, true, kDiscHalfPipe), 4, 10.0, 10.0, 1, true},
-      {makeEvent(kHalfpipe, 5, true, kDiscSlopestyle), 4, 10.0, 10.0, 1, true},
-      {makeEvent(kHalfpipe, 5, false, kDiscSlopestyle), 5, 100.0, 100.0, 0, false},
-      {makeEvent(kFeatures, 3, false), 6, 100.0, 100.0, 0, false},
+      {makeEvent(RuleSet::Aerials, 5, true), RuleSet::Aerials, 7.0, 3.0, 1, true},
+      {makeEvent(RuleSet::Aerials, 5, false), RuleSet::Aerials, 10.0, 10.0, 1,
+       true},  // one panel marks everything
+      {makeEvent(RuleSet::Aerials, 3, false), RuleSet::Aerials, 10.0, 10.0, 1, true},
+      {makeEvent(RuleSet::AcroSki, 5, true), RuleSet::AcroSki, 5.0, 20.0, 1, true},
+      {makeEvent(RuleSet::Moguls, 7, true), RuleSet::Moguls, 20.0, 20.0, 1, true},
+      {makeEvent(RuleSet::Duals, 5, false), RuleSet::Duals, 5.0, 5.0, 0, false},
+      {makeEvent(RuleSet::BigAir, 3, false), RuleSet::BigAir, 10.0, 10.0, 1, false},
+      {makeEvent(RuleSet::Halfpipe, 5, true, Discipline::HalfPipe), RuleSet::BigAir, 10.0, 10.0, 1,
+       true},
+      {makeEvent(RuleSet::Halfpipe, 5, true, Discipline::Slopestyle), RuleSet::BigAir, 10.0, 10.0,
+       1, true},
+      {makeEvent(RuleSet::Halfpipe, 5, false, Discipline::Slopestyle), RuleSet::Halfpipe, 100.0,
+       100.0, 0, false},
+      {makeEvent(RuleSet::Features, 3, false), RuleSet::Features, 100.0, 100.0, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("rule set " + std::to_string(c.event.ruleSet));
+    SCOPED_TRACE(std::string("rule set ") + ruleSetLetter(c.event.ruleSet));
     EXPECT_EQ(ScoreScale(c.event), c.scale);
     EXPECT_EQ(judgeMaximum(c.event, 0), c.primaryMaximum);
     EXPECT_EQ(judgeMaximum(c.event, c.event.judgeCount - 1), c.secondaryMaximum);
@@ -46,14 +50,14 @@ TEST(ScoreScale, MaximaPrecisionAndImpliedPointByEvent) {
     EXPECT_EQ(impliedDecimalPoint(c.event), c.impliedPoint);
   }
   // Split aerials, five judges: three air-and-form judges, then two landing judges.
-  const Event aerials = makeEvent(kAerials, 5, true);
+  const Event aerials = makeEvent(RuleSet::Aerials, 5, true);
   EXPECT_EQ(judgeMaximum(aerials, 2), 7.0);
   EXPECT_EQ(judgeMaximum(aerials, 3), 3.0);
 }
 
 TEST(CheckJudgeValue, OverTheMaximumOrBelowTheStatusesSendsTheFocusBack) {
   TestWorld world;
-  const Event aerials = makeEvent(kAerials, 5, true);
+  const Event aerials = makeEvent(RuleSet::Aerials, 5, true);
   JudgeValueCheck check = CheckJudgeValue(world.ctx, 3.5, "", 4, aerials, world.meet);
   EXPECT_TRUE(check.focusBack);
   EXPECT_DOUBLE_EQ(check.value, 3.5);  // stays for the scorer to correct
@@ -65,10 +69,11 @@ TEST(CheckJudgeValue, OverTheMaximumOrBelowTheStatusesSendsTheFocusBack) {
   EXPECT_FALSE(CheckJudgeValue(world.ctx, 3.0, "", 4, aerials, world.meet).focusBack);
   EXPECT_FALSE(CheckJudgeValue(world.ctx, -4.0, "", 0, aerials, world.meet).focusBack);
   EXPECT_TRUE(CheckJudgeValue(world.ctx, -4.2, "", 0, aerials, world.meet).focusBack);
-  const Event halfpipe = makeEvent(kHalfpipe, 3, false);
+  const Event halfpipe = makeEvent(RuleSet::Halfpipe, 3, false);
   EXPECT_TRUE(CheckJudgeValue(world.ctx, 100.5, "", 2, halfpipe, world.meet).focusBack);
   world.ctx.language = Language::French;
-  EXPECT_TRUE(CheckJudgeValue(world.ctx, 20.1, "", 0, makeEvent(kMoguls), world.meet).focusBack);
+  EXPECT_TRUE(
+      CheckJudgeValue(world.ctx, 20.1, "", 0, makeEvent(RuleSet::Moguls), world.meet).focusBack);
   EXPECT_EQ(
       world.prompter.texts(),
       (std::vector<std::string>{"Judge 5 exceeds  3.00", "Judge 1 exceeds  7.00",
@@ -76,7 +81,7 @@ TEST(CheckJudgeValue, OverTheMaximumOrBelowTheStatusesSendsTheFocusBack) {
 }
 
 TEST(CheckJudgeValue, MogulTurnMarksUnderATenthAtUssaEqsAndRockyMeets) {
-  const Event moguls = makeEvent(kMoguls, 5, true);  // turn slots 0..2
+  const Event moguls = makeEvent(RuleSet::Moguls, 5, true);  // turn slots 0..2
   struct Case {
     int meetCode;
     int slot;
@@ -115,23 +120,23 @@ TEST(CheckJudgeValue, PlainNumbersAreCutFormulasKeepTheirValue) {
     bool precisionLost;
   };
   const Case cases[] = {
-      {makeEvent(kMoguls, 5, true), 3.45, "", 3.4, "3.4", "", true},
-      {makeEvent(kMoguls, 5, true), 3.4, "", 3.4, "3.4", "", false},
-      {makeEvent(kMoguls, 5, true), 16.29, "", 16.2, "16.2", "", true},
-      {makeEvent(kAcroSki, 3, false), 3.45, "3.4+.05", 3.45, "3.4+.05", "3.4", false},
-      {makeEvent(kHalfpipe, 3, false), 56.7, "", 56, "56", "", true},
-      {makeEvent(kHalfpipe, 3, false), 56, "", 56, "56", "", false},
-      {makeEvent(kDuals, 3, false), 3.0, "", 3, "3", "", false},
-      {makeEvent(kDuals, 3, false), 4.0, "1+3", 4, "1+3", "4", false},
-      {makeEvent(kAerials, 3, false), 2.8, "(.1+.2)+(.3+.4+.5)+(.6+.7)", 2.8,
+      {makeEvent(RuleSet::Moguls, 5, true), 3.45, "", 3.4, "3.4", "", true},
+      {makeEvent(RuleSet::Moguls, 5, true), 3.4, "", 3.4, "3.4", "", false},
+      {makeEvent(RuleSet::Moguls, 5, true), 16.29, "", 16.2, "16.2", "", true},
+      {makeEvent(RuleSet::AcroSki, 3, false), 3.45, "3.4+.05", 3.45, "3.4+.05", "3.4", false},
+      {makeEvent(RuleSet::Halfpipe, 3, false), 56.7, "", 56, "56", "", true},
+      {makeEvent(RuleSet::Halfpipe, 3, false), 56, "", 56, "56", "", false},
+      {makeEvent(RuleSet::Duals, 3, false), 3.0, "", 3, "3", "", false},
+      {makeEvent(RuleSet::Duals, 3, false), 4.0, "1+3", 4, "1+3", "4", false},
+      {makeEvent(RuleSet::Aerials, 3, false), 2.8, "(.1+.2)+(.3+.4+.5)+(.6+.7)", 2.8,
        "(.1+.2)+(.3+.4+.5)+(.6+.7)", "2.8", false},
-      {makeEvent(kAerials, 3, false), -1, "", -1, "-1.0", "", false},  // a status passes
+      {makeEvent(RuleSet::Aerials, 3, false), -1, "", -1, "-1.0", "", false},  // a status passes
   };
   for (const Case& c : cases) {
     TestWorld world;
     const JudgeValueCheck check =
         CheckJudgeValue(world.ctx, c.value, c.formula, 0, c.event, world.meet);
-    SCOPED_TRACE("rule set " + std::to_string(c.event.ruleSet) + " value " +
+    SCOPED_TRACE(std::string("rule set ") + ruleSetLetter(c.event.ruleSet) + " value " +
                  std::to_string(c.value));
     EXPECT_FALSE(check.focusBack);
     EXPECT_DOUBLE_EQ(check.value, c.stored);
@@ -150,7 +155,7 @@ TEST(CheckJudgeValue, PlainNumbersAreCutFormulasKeepTheirValue) {
 TEST(CheckJudgeValue, FrenchPrecisionMessageKeepsItsDoubleBlank) {
   TestWorld world;
   world.ctx.language = Language::French;
-  CheckJudgeValue(world.ctx, 3.45, "", 0, makeEvent(kMoguls), world.meet);
+  CheckJudgeValue(world.ctx, 3.45, "", 0, makeEvent(RuleSet::Moguls), world.meet);
   EXPECT_EQ(world.prompter.texts(),
             std::vector<std::string>{testing::cp("Trop de chiffres,  précision perdue")});
 }

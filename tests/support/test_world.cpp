@@ -5,6 +5,26 @@
 
 #include "core/cp1252.h"
 
+namespace velmora {
+
+std::ostream& operator<<(std::ostream& out, RuleSet ruleSet) {
+  return out << "rule set " << ruleSetLetter(ruleSet);
+}
+std::ostream& operator<<(std::ostream& out, Discipline discipline) {
+  return out << "discipline " << disciplineLetter(discipline);
+}
+std::ostream& operator<<(std::ostream& out, ElimMode mode) {
+  return out << "elimination mode " << elimModeNumber(mode);
+}
+std::ostream& operator<<(std::ostream& out, MeetType type) {
+  return out << "meet type " << meetTypeLetter(type);
+}
+std::ostream& operator<<(std::ostream& out, RunStatus status) {
+  return out << "status " << statusText(status);
+}
+
+}  // namespace velmora
+
 namespace velmora::testing {
 
 TestWorld::TestWorld() : clock(makeLocalTime(2021, 1, 15)), ctx(prompter, clock) {
@@ -21,7 +41,7 @@ Entrant& TestWorld::addEntrant(const std::string& name, char sex, int bib) {
   return entrant;
 }
 
-Event makeEvent(int ruleSet, int judges, bool split, int discipline) {
+Event makeEvent(RuleSet ruleSet, int judges, bool split, Discipline discipline) {
   Event event;
   event.ruleSet = ruleSet;
   event.judgeCount = judges;

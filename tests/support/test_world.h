@@ -2,6 +2,7 @@
 // A fresh world per test: scripted prompter, fixed clock, program context and
 // a reset meet.
 
+#include <ostream>
 #include <string>
 
 #include "core/clock.h"
@@ -9,6 +10,17 @@
 #include "core/scripted_prompter.h"
 #include "model/meet.h"
 #include "model/meet_records.h"
+
+namespace velmora {
+
+// How the typed values read in a failing test's message.
+std::ostream& operator<<(std::ostream& out, RuleSet ruleSet);
+std::ostream& operator<<(std::ostream& out, Discipline discipline);
+std::ostream& operator<<(std::ostream& out, ElimMode mode);
+std::ostream& operator<<(std::ostream& out, MeetType type);
+std::ostream& operator<<(std::ostream& out, RunStatus status);
+
+}  // namespace velmora
 
 namespace velmora::testing {
 
@@ -25,7 +37,8 @@ struct TestWorld {
 };
 
 // An event slot with a panel, for the arithmetic that needs no meet.
-Event makeEvent(int ruleSet, int judges = 3, bool split = false, int discipline = kDiscAerials);
+Event makeEvent(RuleSet ruleSet, int judges = 3, bool split = false,
+                Discipline discipline = Discipline::Aerials);
 
 // Windows-1252 text from a UTF-8 literal, so tests can be written readably.
 std::string cp(const char* utf8);
