@@ -2,6 +2,8 @@
 // Per-user settings that the core reads. The desktop program loads and stores
 // them; the core only uses the values.
 
+#include <string>
+
 namespace velmora {
 
 struct Settings {
@@ -10,6 +12,9 @@ struct Settings {
   bool canadianMeet = false;
   // Every save first archives the previous version of the meet file.
   bool autoArchive = true;
+  // The program's home folder, where the national people files lie, as the
+  // file system names it; empty: the working folder.
+  std::string homeDir;
 };
 
 // Hints shown at most once per program run.

@@ -7,6 +7,7 @@
 #include "core/text_format.h"
 #include "document/document_messages.h"
 #include "model/model_messages.h"
+#include "registry/registry_messages.h"
 #include "scoring/scoring_messages.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ namespace {
 // Every layer's table; a layer that adds messages adds its table here.
 std::vector<const MessageTable*> everyLayer() {
   return {&messageTableOf(CoreMsg{}), &messageTableOf(ModelMsg{}), &messageTableOf(ScoringMsg{}),
-          &messageTableOf(DocumentMsg{})};
+          &messageTableOf(RegistryMsg{}), &messageTableOf(DocumentMsg{})};
 }
 
 TEST(MessageCatalog, EveryMessageHasAnEnglishAndAFrenchTextWithTheSameConversions) {
