@@ -37,7 +37,7 @@ void printRow(const CliSession& session, const AutoregRow& row) {
   for (int column = 0; column < kAutoregColumns; ++column) {
     if (!autoregColumnShown(session.meet, column)) continue;
     if (column > 0) line += '\t';
-    line += autoregCell(session.ctx, row, column);
+    line += autoregCell(session.ctx, session.meet, row, column);
   }
   printLine(line);
 }
@@ -65,7 +65,7 @@ int runAutoreg(const Args& args) {
 
   session.ctx.part<AutoregMemory>().country = *country;
   AutoregList list = openAutoregList(session.ctx, session.meet, AutoregMode::List);
-  if (markFixes) markAutoregFixes(session.ctx, list);
+  if (markFixes) markAutoregFixes(session.ctx, session.meet, list);
   for (const AutoregRow& row : list.rows) printRow(session, row);
   if (!apply) return kExitOk;
 

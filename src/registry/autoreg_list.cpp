@@ -45,25 +45,26 @@ std::string differenceCell(const std::string& entrantValue, const std::string& p
   return entrantValue == personValue ? entrantValue : "(" + entrantValue + ")";
 }
 
-AutoregRow rowFor(const CUssaPerson& person, const Meet& meet, const EntrantMatcher& matcher) {
-  AutoregRow row;
-  row.person = &person;
-  row.cells[kColCountry] =
-      std::string(1, person.isUs ? 'U' : 'C') + (person.currentYear ? ' ' : '?');
-  row.cells[kColPersonName] = person.name;
-  row.cells[kColPersonId] = person.nationalId;
-  row.cells[kColPersonFis] = person.fisCode;
-  row.cells[kColPersonSex] = person.sex;
-  row.cells[kColPersonYear] = person.birthDate;
-  row.matchedEntrant = matcher.find(person.name, person.nationalId);
-  if (row.matchedEntrant < 0) return row;
-  const Entrant& entrant = meet.entrant(row.matchedEntrant);
-  row.cells[kColEntrantName] = differenceCell(entrant.name, person.name);
-  row.cells[kColEntrantId] = differenceCell(entrant.nationalId, person.nationalId);
-  row.cells[kColEntrantFis] = differenceCell(entrant.fisCode, person.fisCode);
-  row.cells[kColEntrantSex] = differenceCell(std::string(1, entrant.sex), person.sex);
-  row.cells[kColEntrantYear] = differenceCell(birthText(entrant), person.birthDate);
-  return row;
+// The person's value shown in a column of 2 to 6.
+const std::string& personValue(const CUssaPerson& person, int column) {
+  switch (column) {
+    case kColPersonName: return person.name;
+    case kColPersonId: return person.nationalId;
+    case kColPersonFis: return person.fisCode;
+    case kColPersonSex: return person.sex;
+    default: return person.birthDate;
+  }
+}
+
+// The entrant's value shown in a column of 7 to 11.
+std::string entrantValue(const Entrant& entrant, int column) {
+  switch (column) {
+    case kColEntrantName: return entrant.name;
+    case kColEntrantId: return entrant.nationalId;
+    case kColEntrantFis: return entrant.fisCode;
+    case kColEntrantSex: return std::string(1, entrant.sex);
+    default: return birthText(entrant);
+  }
 }
 
 // The row a one-person list opens on: the first whose name is not below the
@@ -176,7 +177,9 @@ void BuildAutoregList(ProgramContext& ctx, const Meet& meet, AutoregList& list) 
   for (int i = 0; i < total; ++i) {
     ctx.showProgress(i, total, RegistryMsg::AutoregBuilding);
     const CUssaPerson& person = *people[static_cast<std::size_t>(i)];
-    if (listed(list.country, person)) list.rows.push_back(rowFor(person, meet, matcher));
+    if (listed(list.country, person)) {
+      list.rows.push_back({&person, matcher.find(person.name, person.nationalId)});
+    }
   }
   list.selected = list.mode == AutoregMode::OnePerson ? rowOfName(list, list.lookFor) : -1;
   list.lastClicked = -1;
@@ -184,10 +187,20 @@ void BuildAutoregList(ProgramContext& ctx, const Meet& meet, AutoregList& list) 
   list.okIsApply = false;
 }
 
-std::string autoregCell(const ProgramContext& ctx, const AutoregRow& row, int column) {
+std::string autoregCell(const ProgramContext& ctx, const Meet& meet, const AutoregRow& row,
+                        int column) {
+  const CUssaPerson& person = *row.person;
   if (column == kColMarker) return ctx.text(markerText(row.marker));
-  if (column < 0 || column >= kAutoregColumns) return {};
-  return row.cells[static_cast<std::size_t>(column)];
+  if (column == kColCountry) {
+    return std::string(1, person.isUs ? 'U' : 'C') + (person.currentYear ? ' ' : '?');
+  }
+  if (column >= kColPersonName && column < kColEntrantName) return personValue(person, column);
+  if (column < kColEntrantName || column >= kAutoregColumns || row.matchedEntrant < 0 ||
+      row.matchedEntrant >= meet.entrantCount()) {
+    return {};
+  }
+  return differenceCell(entrantValue(meet.entrant(row.matchedEntrant), column),
+                        personValue(person, column - kPersonColumns));
 }
 
 RegistryMsg autoregPrompt(const AutoregList& list) {
@@ -225,14 +238,15 @@ void clickAutoregRow(ProgramContext& ctx, AutoregList& list, int row) {
   list.changesPending = true;
 }
 
-int markAutoregFixes(ProgramContext& ctx, AutoregList& list) {
+int markAutoregFixes(ProgramContext& ctx, const Meet& meet, AutoregList& list) {
   int count = 0;
   for (AutoregRow& row : list.rows) {
-    if (row.cells[kColEntrantName].empty()) continue;
+    if (autoregCell(ctx, meet, row, kColEntrantName).empty()) continue;
     for (int k = 0; k < kPersonColumns; ++k) {
-      const std::string& entrantCell = row.cells[static_cast<std::size_t>(kColEntrantName + k)];
-      const std::string& personCell = row.cells[static_cast<std::size_t>(kColPersonName + k)];
-      if (entrantCell.empty() || entrantCell == personCell) continue;
+      const std::string entrantCell = autoregCell(ctx, meet, row, kColEntrantName + k);
+      if (entrantCell.empty() || entrantCell == autoregCell(ctx, meet, row, kColPersonName + k)) {
+        continue;
+      }
       row.marker = AutoregMarker::Mod;
       ++count;
       break;

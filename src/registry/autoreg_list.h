@@ -59,10 +59,6 @@ struct AutoregRow {
   // The entrant matched when the list was built, -1 when none.
   int matchedEntrant = -1;
   AutoregMarker marker = AutoregMarker::None;
-  // Columns 1 to 11 as shown; an entrant's value that differs from the
-  // person's is shown in parentheses. Column 0 is the marker's text, which
-  // follows the screen language (autoregCell).
-  std::array<std::string, kAutoregColumns> cells;
 };
 
 struct AutoregList {
@@ -95,8 +91,12 @@ AutoregList openAutoregList(ProgramContext& ctx, const Meet& meet, AutoregMode m
 // of the name looked for is selected.
 void BuildAutoregList(ProgramContext& ctx, const Meet& meet, AutoregList& list);
 
-// The text of a cell in the screen language.
-std::string autoregCell(const ProgramContext& ctx, const AutoregRow& row, int column);
+// The text of a cell: the marker in the screen language, 'U' or 'C' with ' '
+// for this year or '?' for last year, the person's values, and the matched
+// entrant's values, each in parentheses when it differs from the person's
+// ("()" for an empty one). The meet is the one the list was built for.
+std::string autoregCell(const ProgramContext& ctx, const Meet& meet, const AutoregRow& row,
+                        int column);
 // The prompt above the list.
 RegistryMsg autoregPrompt(const AutoregList& list);
 
@@ -107,7 +107,7 @@ void clickAutoregRow(ProgramContext& ctx, AutoregList& list, int row);
 
 // "&Mark fixes": marks "Mod" on every row whose entrant differs from its
 // person, shows "Found %d changes" and returns the count.
-int markAutoregFixes(ProgramContext& ctx, AutoregList& list);
+int markAutoregFixes(ProgramContext& ctx, const Meet& meet, AutoregList& list);
 
 // "Find &Next": selects the next marked row after the selected one, wrapping
 // once; none: "None flagged. ..." and no selection. Returns the row or -1.

@@ -1,5 +1,7 @@
 #include "registry/national_registry.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,17 +28,27 @@ std::optional<std::string> readPeopleBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+// At least the number of lines of the text.
+std::size_t lineCount(std::string_view text) {
+  std::size_t lines = 1;
+  for (const char *at = text.data(), *end = text.data() + text.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
+       ++at) {
+    ++lines;
+  }
+  return lines;
+}
+
 }  // namespace
 
 template <typename Record>
 typename NationalRegistry::OrderedList<Record>::Placed NationalRegistry::OrderedList<Record>::place(
-    const std::string& name, std::string key, bool appendHomonymOfLast) {
-  if (!(key < lastAppendedKey)) {
+    const std::string& name, bool appendHomonymOfLast) {
+  if (compareInNameOrder(name, lastAppendedName) >= 0) {
     if (!appendHomonymOfLast && !entries.empty() && name == lastAppendedName) {
       return {std::prev(entries.end()), false};
     }
-    entries.push_back({Record{}, key});
-    lastAppendedKey = std::move(key);
+    entries.emplace_back();
     lastAppendedName = name;
     return {std::prev(entries.end()), true};
   }
@@ -44,32 +56,45 @@ typename NationalRegistry::OrderedList<Record>::Placed NationalRegistry::Ordered
   // walk always stops at an entry. It starts where the file's previous walk
   // stopped unless the new name lies before that place.
   Iterator from = searchStart.value_or(entries.begin());
-  if (from != entries.begin() && key < std::prev(from)->key) from = entries.begin();
-  while (from->key < key) ++from;
+  if (from != entries.begin() && compareInNameOrder(name, std::prev(from)->name) < 0) {
+    from = entries.begin();
+  }
+  int order = 0;
+  while ((order = compareInNameOrder(from->name, name)) < 0) ++from;
   searchStart = from;
-  if (from->key == key) return {from, false};
-  return {entries.insert(from, {Record{}, std::move(key)}), true};
+  if (order == 0) return {from, false};
+  return {entries.emplace(from), true};
 }
 
-void NationalRegistry::addPeopleFile(PeopleFileKind kind, const PeopleFile& file) {
+bool NationalRegistry::addPeopleFile(PeopleFileKind kind, std::string_view bytes) {
   people_.searchStart.reset();
   officials_.searchStart.reset();
-  for (const PeopleRecord& record : file.records) {
-    // Last year's members who are still members are listed this year.
-    if (kind == PeopleFileKind::UsLastYear && !record.nationalId.empty() &&
-        numbers_.contains(record.nationalId)) {
-      continue;
-    }
-    std::string name = normalizeName(record.lastName + "," + record.firstName);
-    if (record.isOfficial()) addOfficial(record, name);
-    addPerson(kind, record, std::move(name));
+  // At most one number a line: the set never grows while the file is read.
+  numbers_.reserve(numbers_.size() + lineCount(bytes));
+  const PeopleFileSummary summary =
+      readPeopleRecords(bytes, peopleFileInfo(kind).canadianBytes,
+                        [this, kind](const PeopleRecord& record) { addRecord(kind, record); });
+  return summary.hasLines;
+}
+
+void NationalRegistry::addRecord(PeopleFileKind kind, const PeopleRecord& record) {
+  // Last year's members who are still members are listed this year.
+  if (kind == PeopleFileKind::UsLastYear && !record.nationalId.empty() &&
+      numbers_.contains(record.nationalId)) {
+    return;
   }
+  nameBuffer_.assign(record.lastName);
+  nameBuffer_ += ',';
+  nameBuffer_ += record.firstName;
+  std::string name = normalizeName(nameBuffer_);
+  if (record.isOfficial()) addOfficial(record, name);
+  addPerson(kind, record, std::move(name));
 }
 
 void NationalRegistry::addPerson(PeopleFileKind kind, const PeopleRecord& record,
                                  std::string name) {
-  const auto placed = people_.place(name, foldAccents(name), true);
-  CUssaPerson& person = placed.at->record;
+  const auto placed = people_.place(name, true);
+  CUssaPerson& person = *placed.at;
   if (!placed.added) {
     if (person.nationalId.empty()) person.nationalId = record.nationalId;
     if (person.fisCode.empty()) person.fisCode = record.fisCode;
@@ -93,8 +118,8 @@ void NationalRegistry::addPerson(PeopleFileKind kind, const PeopleRecord& record
 }
 
 void NationalRegistry::addOfficial(const PeopleRecord& record, const std::string& name) {
-  const auto placed = officials_.place(name, foldAccents(name), false);
-  COfficialPerson& official = placed.at->record;
+  const auto placed = officials_.place(name, false);
+  COfficialPerson& official = *placed.at;
   if (!placed.added) {
     if (official.nationalId.empty()) official.nationalId = record.nationalId;
     return;
@@ -103,50 +128,67 @@ void NationalRegistry::addOfficial(const PeopleRecord& record, const std::string
 }
 
 void NationalRegistry::finishLoading() {
+  // Only the adding rules need the number list.
+  numbers_ = {};
   peopleInOrder_.clear();
-  byName_.clear();
+  peopleInOrder_.reserve(people_.entries.size());
+  for (const CUssaPerson& person : people_.entries) peopleInOrder_.push_back(&person);
   byNumber_.clear();
-  for (const auto& entry : people_.entries) {
-    const CUssaPerson* person = &entry.record;
-    peopleInOrder_.push_back(person);
-    // Homonyms follow each other, so the first one in list order is kept.
-    byName_.try_emplace(entry.key, person);
-    if (!person->nationalId.empty()) byNumber_.try_emplace(foldAccents(person->nationalId), person);
-  }
+  numbersSorted_ = false;
   officialsInOrder_.clear();
   officialByName_.clear();
-  for (const auto& entry : officials_.entries) {
-    officialsInOrder_.push_back(&entry.record);
-    officialByName_.try_emplace(entry.record.name, &entry.record);
+  for (const COfficialPerson& official : officials_.entries) {
+    officialsInOrder_.push_back(&official);
+    officialByName_.try_emplace(official.name, &official);
   }
   loaded_ = true;
 }
 
 void NationalRegistry::clear() {
-  loaded_ = false;
-  people_ = {};
-  officials_ = {};
+  // The look-ups hold views of the lists' names and numbers: they go first.
+  byNumber_.clear();
+  numbersSorted_ = false;
+  officialByName_.clear();
   numbers_.clear();
   peopleInOrder_.clear();
   officialsInOrder_.clear();
-  byName_.clear();
-  byNumber_.clear();
-  officialByName_.clear();
+  people_ = {};
+  officials_ = {};
+  loaded_ = false;
 }
 
 const CUssaPerson* NationalRegistry::findByName(std::string_view name) const {
-  const auto found = byName_.find(foldAccents(name));
-  return found == byName_.end() ? nullptr : found->second;
+  const auto at = std::lower_bound(peopleInOrder_.begin(), peopleInOrder_.end(), name,
+                                   [](const CUssaPerson* person, std::string_view wanted) {
+                                     return compareInNameOrder(person->name, wanted) < 0;
+                                   });
+  if (at == peopleInOrder_.end() || compareInNameOrder((*at)->name, name) != 0) return nullptr;
+  return *at;
 }
 
 const CUssaPerson* NationalRegistry::findByNationalId(std::string_view number) const {
   if (number.empty()) return nullptr;
-  const auto found = byNumber_.find(foldAccents(number));
-  return found == byNumber_.end() ? nullptr : found->second;
+  if (!numbersSorted_) {
+    for (std::size_t i = 0; i < peopleInOrder_.size(); ++i) {
+      const std::string& id = peopleInOrder_[i]->nationalId;
+      if (!id.empty()) byNumber_.push_back({id, i});
+    }
+    std::sort(byNumber_.begin(), byNumber_.end(), [](const NumberEntry& a, const NumberEntry& b) {
+      const int order = compareInNameOrder(a.number, b.number);
+      return order != 0 ? order < 0 : a.position < b.position;
+    });
+    numbersSorted_ = true;
+  }
+  const auto at = std::lower_bound(byNumber_.begin(), byNumber_.end(), number,
+                                   [](const NumberEntry& entry, std::string_view wanted) {
+                                     return compareInNameOrder(entry.number, wanted) < 0;
+                                   });
+  if (at == byNumber_.end() || compareInNameOrder(at->number, number) != 0) return nullptr;
+  return peopleInOrder_[at->position];
 }
 
 std::string NationalRegistry::officialNumber(std::string_view normalizedName) const {
-  const auto found = officialByName_.find(std::string(normalizedName));
+  const auto found = officialByName_.find(normalizedName);
   return found == officialByName_.end() ? std::string() : found->second->nationalId;
 }
 
@@ -163,9 +205,8 @@ NationalRegistry& LoadNationalLists(ProgramContext& ctx) {
     const PeopleFileInfo& info = peopleFileInfo(kPeopleFileOrder[i]);
     const auto bytes = readPeopleBytes(home / info.fileName);
     if (!bytes) continue;
-    const PeopleFile file = readPeopleFile(*bytes, info.canadianBytes);
-    anyLines = anyLines || file.hasLines;
-    registry.addPeopleFile(kPeopleFileOrder[i], file);
+    const bool hasLines = registry.addPeopleFile(kPeopleFileOrder[i], *bytes);
+    anyLines = anyLines || hasLines;
   }
   ctx.showProgress(total - 1, total, RegistryMsg::ProgressReadingNational);
 

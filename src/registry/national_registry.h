@@ -14,6 +14,7 @@
 
 #include "core/context.h"
 #include "core/official_lookup.h"
+#include "registry/name_order.h"
 #include "registry/people_file.h"
 #include "registry/people_records.h"
 
@@ -24,11 +25,12 @@ class NationalRegistry : public ContextPart, public OfficialLookup {
   // True once a load found at least one line after a header.
   bool loaded() const { return loaded_; }
 
-  // Adds one file's records by the adding rules: in name order, homonyms
-  // that follow each other get entries of their own, a name met again fills
-  // the empty numbers of its entry, and last year's US members already known
-  // by number are left out. Files are added in the order of kPeopleFileOrder.
-  void addPeopleFile(PeopleFileKind kind, const PeopleFile& file);
+  // Adds the records of one file's bytes by the adding rules: in name order,
+  // homonyms that follow each other get entries of their own, a name met
+  // again fills the empty numbers of its entry, and last year's US members
+  // already known by number are left out. Files are added in the order of
+  // kPeopleFileOrder. True when a line followed the file's header.
+  bool addPeopleFile(PeopleFileKind kind, std::string_view bytes);
   // Makes what was added visible to the look-ups and marks the registry
   // loaded. LoadNationalLists does this after a load that found lines.
   void finishLoading();
@@ -50,17 +52,12 @@ class NationalRegistry : public ContextPart, public OfficialLookup {
   std::string officialNumber(std::string_view normalizedName) const override;
 
  private:
-  template <typename Record>
-  struct Entry {
-    Record record;
-    std::string key;  // the name folded for registry name order
-  };
-  // One of the two name-ordered lists and what its adding rules remember.
+  // One of the two lists in registry name order and what its adding rules
+  // remember. Entries never move, so views of their names stay valid.
   template <typename Record>
   struct OrderedList {
-    using Iterator = typename std::list<Entry<Record>>::iterator;
-    std::list<Entry<Record>> entries;
-    std::string lastAppendedKey;
+    using Iterator = typename std::list<Record>::iterator;
+    std::list<Record> entries;
     std::string lastAppendedName;
     // Where the walk of the file being added starts; none: the head.
     std::optional<Iterator> searchStart;
@@ -69,24 +66,35 @@ class NationalRegistry : public ContextPart, public OfficialLookup {
       Iterator at;
       bool added;  // false: `at` is an entry of the same name
     };
-    Placed place(const std::string& name, std::string key, bool appendHomonymOfLast);
+    Placed place(const std::string& name, bool appendHomonymOfLast);
   };
 
+  void addRecord(PeopleFileKind kind, const PeopleRecord& record);
   void addPerson(PeopleFileKind kind, const PeopleRecord& record, std::string name);
   void addOfficial(const PeopleRecord& record, const std::string& name);
 
   bool loaded_ = false;
   OrderedList<CUssaPerson> people_;
   OrderedList<COfficialPerson> officials_;
-  // National numbers of every person added; exact, so that 1234 is not taken
-  // for part of 12345.
-  std::unordered_set<std::string> numbers_;
+  // While loading: the national numbers of every person added, as views of
+  // the persons' numbers; exact, so that 1234 is not taken for part of 12345.
+  std::unordered_set<std::string_view> numbers_;
 
+  // The look-ups, once loaded. The people list is in name order, so a name
+  // is found by halving it; the persons with a number are found in number
+  // order (list order among equal numbers).
   std::vector<const CUssaPerson*> peopleInOrder_;
+  struct NumberEntry {
+    std::string_view number;
+    std::size_t position;  // in the people list
+  };
+  // Sorted on the first look-up by number, which few sessions make.
+  mutable std::vector<NumberEntry> byNumber_;
+  mutable bool numbersSorted_ = false;
   std::vector<const COfficialPerson*> officialsInOrder_;
-  std::unordered_map<std::string, const CUssaPerson*> byName_;
-  std::unordered_map<std::string, const CUssaPerson*> byNumber_;
-  std::unordered_map<std::string, const COfficialPerson*> officialByName_;
+  std::unordered_map<std::string_view, const COfficialPerson*> officialByName_;
+  // Reused for each record's name.
+  std::string nameBuffer_;
 };
 
 // Reads the people files of the home folder (ctx.settings.homeDir) unless the

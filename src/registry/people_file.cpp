@@ -77,36 +77,34 @@ std::array<std::string_view, kColumns> splitFields(std::string_view line) {
 }
 
 // Whatever follows the number (a remark) is dropped.
-std::string firstWord(std::string_view text) {
-  return std::string(trimWhite(text.substr(0, text.find(' '))));
+std::string_view firstWord(std::string_view text) {
+  return trimWhite(text.substr(0, text.find(' ')));
 }
 
-std::string clubOf(std::string_view text) {
-  // A cut that ends in a blank would keep it.
-  return std::string(trimWhite(text.substr(0, kClubLength)));
-}
+// A cut that ends in a blank would keep it.
+std::string_view clubOf(std::string_view text) { return trimWhite(text.substr(0, kClubLength)); }
 
-PeopleRecord recordOf(const std::array<std::string_view, kColumns>& fields, PeopleLayout layout) {
-  PeopleRecord record;
-  record.memberTypes = fields[kColMemberTypes];
-  record.lastName = fields[kColLastName];
-  record.firstName = fields[kColFirstName];
-  record.division = fields[kColDivision];
-  record.nationalId = fields[kColNationalId];
-  record.sex = fields[kColSex];
-  record.birthDate = fields[kColBirthDate];
-  record.club = clubOf(fields[kColClub]);
+// Fills the record from a line's fields, reusing its strings.
+void fillRecord(PeopleRecord& record, const std::array<std::string_view, kColumns>& fields,
+                PeopleLayout layout) {
+  record.memberTypes.assign(fields[kColMemberTypes]);
+  record.lastName.assign(fields[kColLastName]);
+  record.firstName.assign(fields[kColFirstName]);
+  record.division.assign(fields[kColDivision]);
+  record.nationalId.assign(fields[kColNationalId]);
+  record.sex.assign(fields[kColSex]);
+  record.birthDate.assign(fields[kColBirthDate]);
+  record.club.assign(clubOf(fields[kColClub]));
   record.dualsPoints = leadingNumber(fields[kColDuals]);
   record.halfpipePoints = leadingNumber(fields[kColHalfpipe]);
   record.bigAirPoints = leadingNumber(fields[kColBigAir]);
   if (layout == PeopleLayout::Current) {
     record.slopestylePoints = leadingNumber(fields[kColSlopestyle]);
-    record.fisCode = firstWord(fields[kColFis]);
+    record.fisCode.assign(firstWord(fields[kColFis]));
   } else {
     record.slopestylePoints = record.bigAirPoints;
-    record.fisCode = firstWord(fields[kColOlderFis]);
+    record.fisCode.assign(firstWord(fields[kColOlderFis]));
   }
-  return record;
 }
 
 // The next line of the text without its line end; false at the end.
@@ -135,16 +133,18 @@ int leadingNumber(std::string_view text) {
   return static_cast<int>(value);
 }
 
-PeopleFile readPeopleFile(std::string_view bytes, bool canadianBytes) {
-  PeopleFile file;
+PeopleFileSummary readPeopleRecords(std::string_view bytes, bool canadianBytes,
+                                    const std::function<void(const PeopleRecord&)>& take) {
+  PeopleFileSummary summary;
   std::string_view rest = bytes;
   std::string_view line;
-  if (!nextLine(rest, line)) return file;
-  file.layout = line.find(kCurrentLayoutMark) != std::string_view::npos ? PeopleLayout::Current
-                                                                        : PeopleLayout::Older;
+  if (!nextLine(rest, line)) return summary;
+  summary.layout = line.find(kCurrentLayoutMark) != std::string_view::npos ? PeopleLayout::Current
+                                                                           : PeopleLayout::Older;
   std::string fixed;
+  PeopleRecord record;
   while (nextLine(rest, line)) {
-    file.hasLines = true;
+    summary.hasLines = true;
     if (canadianBytes) {
       fixed.assign(line);
       fixCanadianBytes(fixed);
@@ -152,8 +152,19 @@ PeopleFile readPeopleFile(std::string_view bytes, bool canadianBytes) {
     }
     const auto fields = splitFields(line);
     if (fields[kColLastName].empty()) continue;
-    file.records.push_back(recordOf(fields, file.layout));
+    fillRecord(record, fields, summary.layout);
+    take(record);
   }
+  return summary;
+}
+
+PeopleFile readPeopleFile(std::string_view bytes, bool canadianBytes) {
+  PeopleFile file;
+  const PeopleFileSummary summary =
+      readPeopleRecords(bytes, canadianBytes,
+                        [&file](const PeopleRecord& record) { file.records.push_back(record); });
+  file.layout = summary.layout;
+  file.hasLines = summary.hasLines;
   return file;
 }
 

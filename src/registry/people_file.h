@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,8 +64,19 @@ struct PeopleFile {
   std::vector<PeopleRecord> records;  // in file order
 };
 
+struct PeopleFileSummary {
+  PeopleLayout layout = PeopleLayout::Older;
+  bool hasLines = false;
+};
+
 // Reads any bytes; nothing is refused. A field beyond the end of a line is
 // empty; points are the value of the field's leading digits (0 without any).
+// Each record goes to `take` in file order; the record is reused from line to
+// line, so a national list is read without holding all its records.
+PeopleFileSummary readPeopleRecords(std::string_view bytes, bool canadianBytes,
+                                    const std::function<void(const PeopleRecord&)>& take);
+
+// The same, keeping every record.
 PeopleFile readPeopleFile(std::string_view bytes, bool canadianBytes);
 
 // A people file of the layout holding the records, lines ending in CR LF. The

@@ -11,20 +11,15 @@ namespace {
 
 using velmora::testing::TestWorld;
 
-std::array<PeopleFile, 4> generated(int people, std::uint64_t seed) {
+TEST(GeneratePeopleFiles, ListsAsPublished) {
   PeopleGeneratorOptions options;
-  options.people = people;
-  options.seed = seed;
+  options.people = 2000;
+  options.seed = 11;
   const auto bytes = GeneratePeopleFiles(options);
   std::array<PeopleFile, 4> files;
   for (std::size_t i = 0; i < files.size(); ++i) {
     files[i] = readPeopleFile(bytes[i], peopleFileInfo(kPeopleFileOrder[i]).canadianBytes);
   }
-  return files;
-}
-
-TEST(GeneratePeopleFiles, ListsAsPublished) {
-  const auto files = generated(2000, 11);
   EXPECT_EQ(files[0].records.size(), 2000u);
   EXPECT_EQ(files[2].records.size(), 400u);
   EXPECT_EQ(files[0].layout, PeopleLayout::Current);
@@ -56,8 +51,8 @@ TEST(GeneratePeopleFiles, ListsAsPublished) {
   // Last year repeats most of this year's members.
   TestWorld world;
   NationalRegistry& registry = world.ctx.part<NationalRegistry>();
-  for (std::size_t i = 0; i < files.size(); ++i)
-    registry.addPeopleFile(kPeopleFileOrder[i], files[i]);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    registry.addPeopleFile(kPeopleFileOrder[i], bytes[i]);
   registry.finishLoading();
   int lastYearOnly = 0;
   for (const CUssaPerson* person : registry.people()) lastYearOnly += person->currentYear ? 0 : 1;

@@ -208,7 +208,7 @@ TEST(ChangeAutoregCountry, MarkedFixesArePendingChangesToo) {
   AutoregList list = openAutoregList(world.ctx, world.meet, AutoregMode::List);
   changeAutoregCountry(world.ctx, world.meet, list, CountryChoice::UsOnly);
   EXPECT_TRUE(world.prompter.prompts().empty());
-  markAutoregFixes(world.ctx, list);
+  markAutoregFixes(world.ctx, world.meet, list);
   world.prompter.queue(Answer::Yes);
   changeAutoregCountry(world.ctx, world.meet, list, CountryChoice::Both);
   EXPECT_EQ(world.prompter.texts().back(), "Apply any flagged changes? ('No' to lose changes)");

@@ -42,10 +42,10 @@ struct MatchingWorld : TestWorld {
   }
 };
 
-std::vector<std::string> rowText(const ProgramContext& ctx, const AutoregRow& row) {
+std::vector<std::string> rowText(const TestWorld& world, const AutoregRow& row) {
   std::vector<std::string> cells;
   for (int column = 0; column < kAutoregColumns; ++column) {
-    cells.push_back(autoregCell(ctx, row, column));
+    cells.push_back(autoregCell(world.ctx, world.meet, row, column));
   }
   return cells;
 }
@@ -68,7 +68,7 @@ TEST(BuildAutoregList, RowsMatchEntrantsAndShowTheirDifferences) {
   };
   ASSERT_EQ(list.rows.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(rowText(world.ctx, list.rows[i]), expected[i]) << "row " << i;
+    EXPECT_EQ(rowText(world, list.rows[i]), expected[i]) << "row " << i;
   }
   EXPECT_EQ(list.rows[0].matchedEntrant, 0);
   EXPECT_EQ(list.rows[3].matchedEntrant, 2);
@@ -86,7 +86,7 @@ TEST(BuildAutoregList, RowsMatchEntrantsAndShowTheirDifferences) {
   ray.birthMonth = 7;
   const AutoregList rays = openAutoregList(lastYear.ctx, lastYear.meet, AutoregMode::List);
   ASSERT_EQ(rays.rows.size(), 1u);
-  EXPECT_EQ(rowText(lastYear.ctx, rays.rows[0]),
+  EXPECT_EQ(rowText(lastYear, rays.rows[0]),
             (Row{" ", "C?", "RAY,Ro", "", "", "M", "2001-7", "RAY,Ro", "", "", "M", "(2001-07)"}));
 }
 
@@ -127,7 +127,7 @@ TEST(ClickAutoregRow, ListModeMarksAddOrModAndASecondClickUnmarks) {
   clickAutoregRow(world.ctx, list, 0);
   EXPECT_EQ(list.rows[0].marker, AutoregMarker::Mod);
   EXPECT_EQ(list.rows[4].marker, AutoregMarker::Add);
-  EXPECT_EQ(autoregCell(world.ctx, list.rows[0], kColMarker), "Mod");
+  EXPECT_EQ(autoregCell(world.ctx, world.meet, list.rows[0], kColMarker), "Mod");
   clickAutoregRow(world.ctx, list, 0);
   EXPECT_EQ(list.rows[0].marker, AutoregMarker::None);
   EXPECT_TRUE(list.okIsApply);
@@ -174,7 +174,7 @@ TEST(ClickAutoregRow, OnePersonModeChoosesOnePersonAndWarnsAboutAnotherEntrant) 
 TEST(MarkAutoregFixes, MarksEveryMatchedRowThatDiffersAndCountsThem) {
   MatchingWorld world;
   AutoregList list = openAutoregList(world.ctx, world.meet, AutoregMode::List);
-  EXPECT_EQ(markAutoregFixes(world.ctx, list), 4);
+  EXPECT_EQ(markAutoregFixes(world.ctx, world.meet, list), 4);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(list.rows[row].marker, AutoregMarker::Mod) << row;
   EXPECT_EQ(list.rows[4].marker, AutoregMarker::None);
   EXPECT_TRUE(list.okIsApply);
@@ -190,7 +190,7 @@ TEST(MarkAutoregFixes, MarksEveryMatchedRowThatDiffersAndCountsThem) {
   adams.birthYear = 2008;
   AutoregList quiet = openAutoregList(agreeing.ctx, agreeing.meet, AutoregMode::List);
   clickAutoregRow(agreeing.ctx, quiet, 1);
-  EXPECT_EQ(markAutoregFixes(agreeing.ctx, quiet), 0);
+  EXPECT_EQ(markAutoregFixes(agreeing.ctx, agreeing.meet, quiet), 0);
   EXPECT_EQ(quiet.rows[0].marker, AutoregMarker::None);
   EXPECT_EQ(quiet.rows[1].marker, AutoregMarker::Add);
   EXPECT_EQ(agreeing.prompter.texts(), std::vector<std::string>{"Found 0 changes"});

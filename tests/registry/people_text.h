@@ -38,8 +38,7 @@ struct PeopleFileText {
 inline NationalRegistry& loadPeople(ProgramContext& ctx, const std::vector<PeopleFileText>& files) {
   NationalRegistry& registry = ctx.part<NationalRegistry>();
   for (const PeopleFileText& file : files) {
-    registry.addPeopleFile(file.kind,
-                           readPeopleFile(file.text, peopleFileInfo(file.kind).canadianBytes));
+    registry.addPeopleFile(file.kind, file.text);
   }
   registry.finishLoading();
   ctx.officials = &registry;

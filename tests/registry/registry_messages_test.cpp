@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/meet.h"
 #include "people_text.h"
 #include "registry/autoreg_list.h"
@@ -28,8 +30,8 @@ struct Texts {
   const char* applyPending;
   const char* nameChanged;
   const char* numberChanged;
-  const char* textDisagrees;
-  const char* numberDisagrees;
+  // National#, FIS#, Sex, Year, Month
+  std::array<const char*, 5> disagrees;
   const char* markers;  // none, get, add, mod
   const char* titles;   // the twelve column titles
   const char* prompts;  // one-person, list
@@ -49,8 +51,11 @@ const Texts kEnglish = {
     "Apply any flagged changes? ('No' to lose changes)",
     "Name changed from SMITH,Sam to ADAMS,Al",
     "Number changed from 7654320 to 1234566",
-    "FIS# field disagrees with national. Change from 'F9' to 'F1'?",
-    "Year field disagrees with national. Change from '2007' to '2008'?",
+    {"National# field disagrees with national. Change from '7654320' to '1234566'?",
+     "FIS# field disagrees with national. Change from 'F9' to 'F1'?",
+     "Sex field disagrees with national. Change from 'F' to 'M'?",
+     "Year field disagrees with national. Change from '2007' to '2008'?",
+     "Month field disagrees with national. Change from '4' to '3'?"},
     " |Get|Add|Mod",
     "Add|U/C|Name|ID #|FIS #|Sx|Yr|Name|ID #|FIS #|Sx|Yr",
     "Click on one person, then OK, to fill with that skier |"
@@ -68,8 +73,12 @@ const Texts kFrench = {
     "Appliquer les changements marqués? ('Non' pour les perdre)",
     "Nom changé de SMITH,Sam à ADAMS,Al",
     "Numéro changé de 7654320 à 1234566",
-    "Le champ FIS# ne concorde pas avec le fichier national. Changer 'F9' pour 'F1'?",
-    "Le champ Année ne concorde pas avec le fichier national. Changer '2007' pour '2008'?",
+    {"Le champ N° national ne concorde pas avec le fichier national. Changer '7654320' pour "
+     "'1234566'?",
+     "Le champ FIS# ne concorde pas avec le fichier national. Changer 'F9' pour 'F1'?",
+     "Le champ Sexe ne concorde pas avec le fichier national. Changer 'F' pour 'M'?",
+     "Le champ Année ne concorde pas avec le fichier national. Changer '2007' pour '2008'?",
+     "Le champ Mois ne concorde pas avec le fichier national. Changer '4' pour '3'?"},
     " |Obtn|Ajoutr|Mod",
     "Ajoutez|U/C|Nom|ID #|FIS #|Sx|An|Nom|ID #|FIS #|Sx|An",
     "Cliquez sur une personne, puis OK, pour remplir avec ce skieur |"
@@ -104,7 +113,7 @@ TEST_P(RegistryMessages, TheAutomaticRegistrationList) {
   EXPECT_EQ(last(), expected(GetParam().clickOnEntry));
   findNextMarkedRow(world_.ctx, list);
   EXPECT_EQ(last(), expected(GetParam().noneFlagged));
-  markAutoregFixes(world_.ctx, list);
+  markAutoregFixes(world_.ctx, world_.meet, list);
   EXPECT_EQ(last(), expected(GetParam().foundChanges));
   changeAutoregCountry(world_.ctx, world_.meet, list, CountryChoice::UsOnly);
   EXPECT_EQ(last(), expected(GetParam().applyPending));
@@ -141,16 +150,16 @@ TEST_P(RegistryMessages, FillingTheRegistrationScreen) {
                                       expected(GetParam().numberChanged)}));
 
   RegistrationFields typed{.name = "ADAMS,Al",
-                           .nationalId = "1234566",
+                           .nationalId = "7654320",
                            .fisCode = "F9",
-                           .sex = "M",
+                           .sex = "F",
                            .birthYear = 2007,
-                           .birthMonth = 3};
+                           .birthMonth = 4};
   world_.prompter.clear();
   LookUpTypedName(world_.ctx, world_.meet, typed);
-  EXPECT_EQ(world_.prompter.texts(),
-            (std::vector<std::string>{expected(GetParam().textDisagrees),
-                                      expected(GetParam().numberDisagrees)}));
+  std::vector<std::string> questions;
+  for (const char* question : GetParam().disagrees) questions.push_back(expected(question));
+  EXPECT_EQ(world_.prompter.texts(), questions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RegistryMessages, ::testing::Values(kEnglish, kFrench),
