@@ -28,5 +28,6 @@ ensure_packages() {
 
 # What building Velmora needs on Debian 12.
 VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config)
-# What the tests and benchmarks need on top.
-VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# What the tests and benchmarks need on top. Chromium and LibreOffice open the
+# HTML and RTF files the program writes, as the people who receive them do.
+VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui)

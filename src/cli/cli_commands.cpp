@@ -15,6 +15,7 @@ int runJudge(const Args& args);
 int runPeople(const Args& args);
 int runResave(const Args& args);
 int runStandings(const Args& args);
+int runTd(const Args& args);
 
 std::span<const Command> allCommands() {
   static const std::array commands = {
@@ -50,6 +51,8 @@ std::span<const Command> allCommands() {
       Command{"standings", "MEET.vlm --event CODE [--run N]",
               "Ranks an event (or one of its runs) and prints place, sex, bib, name and result.",
               runStandings},
+      Command{"td", "MEET.vlm --template T.rtf --out OUT.rtf",
+              "Fills the TD report template with the meet; an existing OUT.rtf is kept.", runTd},
   };
   return commands;
 }

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "cli/cli_session.h"
+#include "core/safe_file.h"
 #include "generator/people_generator.h"
 #include "registry/people_file.h"
 
@@ -19,13 +19,6 @@ constexpr std::string_view kUsage =
 int usageError(std::string_view reason) {
   fail(std::string(reason) + "\n" + std::string(kUsage));
   return kExitUsage;
-}
-
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -51,7 +44,7 @@ int runGeneratePeople(const Args& args) {
   std::filesystem::create_directories(*out, error);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto path = std::filesystem::path(*out) / peopleFileInfo(kPeopleFileOrder[i]).fileName;
-    if (!writeFile(path, files[i])) return fail("cannot write " + path.string());
+    if (!writeFileSafely(path.string(), files[i])) return fail("cannot write " + path.string());
   }
   return kExitOk;
 }

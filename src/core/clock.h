@@ -33,4 +33,11 @@ std::tm localNow(const Clock& clock);
 // A local time from its parts (month 1..12), for tests and fixed clocks.
 std::time_t makeLocalTime(int year, int month, int day, int hour = 12, int minute = 0);
 
+// Days since 1970-01-01 of a civil date (proleptic Gregorian, month 1..12),
+// worked out without the machine's time zone.
+long long daysFromCivil(int year, int month, int day);
+
+// Day of the week of a civil date, 0 Sunday .. 6 Saturday.
+int weekdayOf(int year, int month, int day);
+
 }  // namespace velmora

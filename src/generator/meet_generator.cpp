@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/clock.h"
 #include "core/context.h"
 #include "core/cp1252.h"
 #include "generator/generator_internal.h"
@@ -42,16 +43,6 @@ constexpr std::array<EventPlan, kMaxGeneratedEvents> kPlans = {{
 
 std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian), so a draw
-// stamp does not depend on the machine's time zone.
-long long daysFromCivil(int year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const long long era = (year >= 0 ? year : year - 399) / 400;
-  const long long yoe = year - era * 400;
-  const long long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
 
 // Full names not yet given, per sex, in a drawn order.
 class NamePool {

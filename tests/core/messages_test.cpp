@@ -8,6 +8,7 @@
 #include "document/document_messages.h"
 #include "model/model_messages.h"
 #include "registry/registry_messages.h"
+#include "reports/reports_messages.h"
 #include "scoring/scoring_messages.h"
 
 namespace velmora {
@@ -15,8 +16,9 @@ namespace {
 
 // Every layer's table; a layer that adds messages adds its table here.
 std::vector<const MessageTable*> everyLayer() {
-  return {&messageTableOf(CoreMsg{}), &messageTableOf(ModelMsg{}), &messageTableOf(ScoringMsg{}),
-          &messageTableOf(RegistryMsg{}), &messageTableOf(DocumentMsg{})};
+  return {&messageTableOf(CoreMsg{}),     &messageTableOf(ModelMsg{}),
+          &messageTableOf(ScoringMsg{}),  &messageTableOf(RegistryMsg{}),
+          &messageTableOf(DocumentMsg{}), &messageTableOf(ReportsMsg{})};
 }
 
 TEST(MessageCatalog, EveryMessageHasAnEnglishAndAFrenchTextWithTheSameConversions) {

@@ -1,12 +1,15 @@
 #include "support/cli_runner.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -20,20 +23,36 @@ std::string slurp(const std::string& path) {
   return bytes.str();
 }
 
+// Waits for the child, killing it once the time is up.
+int waitFor(pid_t pid, int timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
-CliRun runCli(const std::vector<std::string>& args) {
-  char outName[] = "/tmp/velmora-cli-out-XXXXXX";
-  char errName[] = "/tmp/velmora-cli-err-XXXXXX";
+CliRun runProgram(const std::vector<std::string>& args, int timeoutSeconds) {
+  char outName[] = "/tmp/velmora-run-out-XXXXXX";
+  char errName[] = "/tmp/velmora-run-err-XXXXXX";
   const int outFd = ::mkstemp(outName);
   const int errFd = ::mkstemp(errName);
   CliRun run;
-  if (outFd < 0 || errFd < 0) return run;
+  if (outFd < 0 || errFd < 0 || args.empty()) return run;
 
-  std::vector<std::string> argv_storage = {VELMORA_CLI_PATH};
-  argv_storage.insert(argv_storage.end(), args.begin(), args.end());
+  std::vector<std::string> storage = args;
   std::vector<char*> argv;
-  for (std::string& arg : argv_storage) argv.push_back(arg.data());
+  for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -41,10 +60,8 @@ CliRun runCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
   pid_t pid = 0;
-  if (posix_spawn(&pid, VELMORA_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    run.exitCode = waitFor(pid, timeoutSeconds);
   }
   posix_spawn_file_actions_destroy(&actions);
   ::close(outFd);
@@ -54,6 +71,23 @@ CliRun runCli(const std::vector<std::string>& args) {
   ::unlink(outName);
   ::unlink(errName);
   return run;
+}
+
+CliRun runCli(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {VELMORA_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runProgram(argv);
+}
+
+bool programAvailable(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return false;
+  std::istringstream folders(path);
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    if (!folder.empty() && ::access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace velmora::testing

@@ -1,0 +1,390 @@
+#include "reports/report_layout.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/text_format.h"
+#include "core/version.h"
+#include "reports/font_wizard.h"
+#include "reports/reports_messages.h"
+#include "reports/single_page_fold.h"
+
+namespace velmora {
+namespace {
+
+// Rows of one page whose dotted separators are remembered.
+constexpr std::size_t kMaxDottedRows = 991;
+// The longer side of a top logo at 100 percent, and the bottom logo's height.
+constexpr double kTopLogoSide = 3168;
+constexpr double kBottomLogoHeight = 720;
+// The heading block's right column starts at least this many characters in.
+constexpr int kMinRightColumn = 40;
+
+bool startsWith(const std::string& line, char c) { return !line.empty() && line[0] == c; }
+
+int trimmedLength(const std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
+}
+
+// A picture scaled so that its longer side is `side`.
+PictureSize fitLonger(const PictureSize& picture, double side) {
+  if (picture.width <= 0 || picture.height <= 0) return {side, side};
+  if (picture.width >= picture.height) return {side, side * picture.height / picture.width};
+  return {side * picture.width / picture.height, side};
+}
+
+double jobUsableBottom(const PrintSettings& settings, const PrintJobSetup& setup) {
+  const LogoPictures& logos = setup.logos;
+  return usableBottom(setup.page, jobBottomMargin(settings.bottomMarginInches, settings.draft,
+                                                  logos.enabled, logos.bottom.has_value()));
+}
+
+int jobHeadingLines(const PrintSettings& settings, const PrintJobSetup& setup) {
+  return settings.draft ? 0 : setup.heading.rows();
+}
+
+}  // namespace
+
+// Lays out one page; the state of grids and dotted rows lives for the page.
+class PageBuilder {
+ public:
+  PageBuilder(const ReportLayout& layout, int number)
+      : l_(layout),
+        text_(*layout.text_),
+        number_(number),
+        w_(layout.body_.charWidth),
+        h_(layout.body_.lineHeight),
+        rightEdge_(std::min(kPageRightEdge, layout.setup_.page.printableWidth)),
+        centre_(std::min(kPageCentre, layout.setup_.page.printableWidth / 2)) {
+    plan_.number = number;
+  }
+
+  PagePlan build();
+
+ private:
+  double xAt(double column) const { return kLeftMargin + column * w_; }
+  bool gridActive() const { return l_.folded() || !text_.hints.gridColumns.empty(); }
+
+  void text(FontRole font, TextAlign align, double x, double y, std::string text) {
+    plan_.texts.push_back({font, align, x, y, std::move(text)});
+  }
+  void line(double x1, double y1, double x2, double y2, double pen, LineStyle style) {
+    plan_.lines.push_back({x1, y1, x2, y2, pen, style});
+  }
+
+  void titleBlock();
+  void headingBlock();
+  void runningHeading();
+  void repeatColumnHeadings(int first);
+  void bodyLine(int index, bool repeatedHeading);
+  void closeGrid(double bottom);
+  void closeGridAtPageEnd();
+  void dottedRows();
+  void footer();
+  void topLogos();
+  void bottomLogo();
+
+  const ReportLayout& l_;
+  const ReportText& text_;
+  int number_;
+  double w_;
+  double h_;
+  double rightEdge_;
+  double centre_;
+  PagePlan plan_;
+  double y_ = kFirstLineTop;
+  std::optional<double> gridTop_;
+  std::optional<double> underlineY_;
+  int underlineWidth_ = 0;
+  std::vector<double> dottedRows_;
+};
+
+PagePlan PageBuilder::build() {
+  const int lines = text_.lineCount();
+  const int perPage = l_.linesPerPage_;
+  int first = 0;
+  int last = lines;
+  if (!l_.folded()) {
+    first = std::clamp((number_ - 1) * perPage - l_.headingLines_, 0, lines);
+    last = std::clamp(number_ * perPage - l_.headingLines_, first, lines);
+  }
+
+  int bodyFrom = first;
+  if (number_ == 1 && !l_.draft_) {
+    if (l_.setup_.logos.enabled) topLogos();
+    const int rule = text_.findFirstStartingWith('-');
+    const int titleEnd = rule > 0 ? std::min({rule, 5, last}) : 0;
+    for (int i = 0; i < titleEnd; ++i) {
+      const FontRole role = i == 0 ? FontRole::Title : FontRole::Heading;
+      if (!text_.line(i).empty()) {
+        text(role, TextAlign::Centre, centre_, y_, printedLine(text_.line(i)).text);
+      }
+      y_ += measureFont(*l_.metrics_, l_.font(role)).lineHeight;
+    }
+    headingBlock();
+    bodyFrom = titleEnd;
+  } else if (number_ > 1) {
+    if (!l_.draft_) runningHeading();
+    repeatColumnHeadings(first);
+  }
+  if (!l_.draft_ && l_.setup_.logos.enabled) bottomLogo();
+
+  for (int i = bodyFrom; i < last; ++i) bodyLine(i, false);
+  closeGridAtPageEnd();
+  dottedRows();
+  footer();
+  return std::move(plan_);
+}
+
+void PageBuilder::headingBlock() {
+  const HeadingBlock& block = l_.setup_.heading;
+  const std::vector<std::string> left = block.leftColumn();
+  const std::vector<std::string> right = block.rightColumn();
+  int longestLeft = 0;
+  for (const std::string& entry : left) longestLeft = std::max(longestLeft, printedLength(entry));
+  const double rightX = xAt(std::max(kMinRightColumn, longestLeft + 3));
+  for (std::size_t r = 0; r < std::max(left.size(), right.size()); ++r) {
+    if (r < left.size()) text(FontRole::Body, TextAlign::Left, xAt(0), y_, left[r]);
+    if (r < right.size()) text(FontRole::Body, TextAlign::Left, rightX, y_, right[r]);
+    y_ += h_;
+  }
+  for (const std::string* full : {&block.pace, &block.signatures}) {
+    if (full->empty()) continue;
+    text(FontRole::Body, TextAlign::Left, xAt(0), y_, *full);
+    y_ += h_;
+  }
+}
+
+void PageBuilder::runningHeading() {
+  std::vector<std::string> heading;
+  const int rule = text_.findFirstStartingWith('-');
+  if (rule >= 0) {
+    for (int i = rule + 1; i <= rule + 3 && i < text_.lineCount(); ++i) {
+      heading.push_back(printedLine(text_.line(i)).text);
+    }
+  }
+  if (!l_.title_.empty()) heading.push_back(l_.title_);
+  double y = 0;
+  for (std::string& entry : heading) {
+    if (!entry.empty())
+      text(FontRole::Body, TextAlign::Left, kRunningHeadingX, y, std::move(entry));
+    y += h_;
+  }
+}
+
+void PageBuilder::repeatColumnHeadings(int first) {
+  // The table that runs on into this page: its latest '-' line opened a grid
+  // unless a "{v}" closed it, and its latest '=' line carries the headings.
+  int underline = -1;
+  bool gridOpen = false;
+  for (int i = 0; i < first; ++i) {
+    const std::string& line = text_.line(i);
+    if (startsWith(line, '=')) underline = i;
+    if (startsWith(line, '-')) gridOpen = true;
+    if (line == kGridCloseLine) gridOpen = false;
+  }
+  if (gridOpen && gridActive()) gridTop_ = y_;
+  if (underline < 1) return;
+  const int from = std::max(0, underline - (text_.hints.twoLineHeading ? 2 : 1));
+  for (int i = from; i <= underline; ++i) bodyLine(i, true);
+}
+
+void PageBuilder::bodyLine(int index, bool repeatedHeading) {
+  const std::string& raw = text_.line(index);
+  if (raw == kSectionLine) return;
+  if (raw == kGridCloseLine) {
+    closeGrid(y_);
+    y_ += h_;
+    return;
+  }
+  const PrintedLine printed = printedLine(raw);
+  const std::string& shown = printed.text;
+  if (startsWith(shown, '-') && gridActive()) gridTop_ = y_ + h_ / 2;
+  if (startsWith(shown, '=')) {
+    underlineY_ = y_ + h_ / 2;
+    underlineWidth_ = trimmedLength(shown);
+  }
+
+  const std::size_t lead = shown.find_first_not_of(' ');
+  if (lead != std::string::npos) {
+    if (shown.find_first_not_of("~ ", lead) == std::string::npos) {
+      // A line of '~' is printed as blanks under a full underline.
+      const double under = y_ + l_.body_.charHeight;
+      line(xAt(static_cast<double>(lead)), under, xAt(trimmedLength(shown)), under, kThinPen,
+           LineStyle::Solid);
+    } else {
+      text(FontRole::Body, TextAlign::Left, xAt(static_cast<double>(lead)), y_, shown.substr(lead));
+    }
+  }
+  for (const PrintedLine::Span& span : printed.struck) {
+    const double left = xAt(span.begin);
+    const double right = xAt(span.end);
+    const double top = y_ + 0.2 * h_;
+    const double bottom = y_ + h_;
+    line(left, top, right, bottom, kThinPen, LineStyle::Solid);
+    line(left + 0.2 * w_, bottom, right, top, kThinPen, LineStyle::Solid);
+  }
+  if (text_.hints.dualRunOrder) {
+    const std::size_t r = shown.find('r');
+    if (r != std::string::npos) {
+      plan_.boxes.push_back(
+          {xAt(static_cast<double>(r)), y_, xAt(static_cast<double>(shown.size())), y_ + h_});
+    }
+  }
+  if (l_.dots_ && !repeatedHeading && dottedRows_.size() < kMaxDottedRows &&
+      shown.substr(0, 5).find_first_not_of(' ') != std::string::npos) {
+    dottedRows_.push_back(y_);
+  }
+  y_ += h_;
+}
+
+void PageBuilder::closeGrid(double bottom) {
+  if (!gridTop_ || !gridActive()) return;
+  const double top = *gridTop_;
+  gridTop_.reset();
+  std::vector<double> columns;
+  if (l_.folded()) {
+    for (int k = 0; k <= l_.foldColumns_; ++k) columns.push_back(xAt(k * kFoldColumnChars));
+  } else {
+    const std::vector<int>& positions = text_.hints.gridColumns;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      columns.push_back(xAt(positions[i]) + (i > 0 ? w_ / 4 : 0));
+    }
+  }
+  const double right = *std::max_element(columns.begin(), columns.end());
+  const LineStyle style = l_.folded() ? LineStyle::Solid : LineStyle::Dashed;
+  for (const double x : columns) {
+    if (x > kLeftMargin && x < right) line(x, top, x, bottom, kThinPen, style);
+  }
+  line(kLeftMargin, top, right, top, kFramePen, LineStyle::Solid);
+  line(kLeftMargin, bottom, right, bottom, kFramePen, LineStyle::Solid);
+  line(kLeftMargin, top, kLeftMargin, bottom, kFramePen, LineStyle::Solid);
+  line(right, top, right, bottom, kFramePen, LineStyle::Solid);
+  if (underlineY_ && *underlineY_ > top && *underlineY_ < bottom) {
+    line(kLeftMargin, *underlineY_, right, *underlineY_, kFramePen, LineStyle::Solid);
+  }
+}
+
+void PageBuilder::closeGridAtPageEnd() {
+  if (!gridTop_) return;
+  double bottom = y_;
+  if (number_ == l_.pageCount()) {
+    // Keep the trailer under the last page's table out of its grid.
+    const bool moguls = l_.setup_.mogulsEvent;
+    int raise = moguls ? 3 : 1;
+    if (l_.format_ == ReportFormat::Entrants) raise += moguls ? 5 : 4;
+    bottom = std::max(*gridTop_, bottom - raise * l_.body_.charHeight);
+  }
+  closeGrid(bottom);
+}
+
+void PageBuilder::dottedRows() {
+  if (!underlineY_) return;
+  const double right = xAt(underlineWidth_);
+  for (const double y : dottedRows_) {
+    if (y > *underlineY_) line(kLeftMargin, y + h_, right, y + h_, kThinPen, LineStyle::Dotted);
+  }
+}
+
+void PageBuilder::footer() {
+  const Language language = l_.language_;
+  const double y = l_.usableBottom_ - kFooterRise;
+  const std::string file =
+      formatRuntime(messageText(ReportsMsg::FooterFileName, language), l_.setup_.fileName.c_str());
+  const std::string page = formatRuntime(messageText(ReportsMsg::FooterPage, language), number_);
+  if (text_.hints.dualRunOrder) {
+    const FontSpec font = l_.font(FontRole::Body);
+    const double fileEnd = kFooterFileX + l_.metrics_->textWidth(font, file);
+    const double pageStart = rightEdge_ - l_.metrics_->textWidth(font, page);
+    text(FontRole::Body, TextAlign::Centre, (fileEnd + pageStart) / 2, y,
+         formatRuntime(messageText(ReportsMsg::FooterVersion, language),
+                       static_cast<unsigned>(kReleaseYear % 100),
+                       static_cast<unsigned>(kReleaseNumber), l_.setup_.randSeed));
+  }
+  text(FontRole::Body, TextAlign::Left, kFooterFileX, y, file);
+  text(FontRole::Body, TextAlign::Right, rightEdge_, y, page);
+}
+
+void PageBuilder::topLogos() {
+  const LogoPictures& logos = l_.setup_.logos;
+  if (logos.left) {
+    const PictureSize size = fitLonger(*logos.left, logos.scaleLeft / 100.0 * kTopLogoSide);
+    plan_.pictures.push_back({LogoSlot::Left, 0, 0, size.width, size.height});
+  }
+  if (logos.right) {
+    const PictureSize size = fitLonger(*logos.right, logos.scaleRight / 100.0 * kTopLogoSide);
+    plan_.pictures.push_back(
+        {LogoSlot::Right, l_.setup_.page.printableWidth - size.width, 0, size.width, size.height});
+  }
+}
+
+void PageBuilder::bottomLogo() {
+  const std::optional<PictureSize>& picture = l_.setup_.logos.bottom;
+  if (!picture || picture->width <= 0 || picture->height <= 0) return;
+  double height = kBottomLogoHeight;
+  double width = height * picture->width / picture->height;
+  if (width > kPageRightEdge) {
+    width = kPageRightEdge;
+    height = width * picture->height / picture->width;
+  }
+  plan_.pictures.push_back({LogoSlot::Bottom, centre_ - width / 2,
+                            l_.setup_.page.printableHeight - height, width, height});
+}
+
+ReportLayout::ReportLayout(const ReportText& text, const FontMetrics& metrics,
+                           const PrintSettings& settings, PrintJobSetup setup)
+    : text_(&text),
+      metrics_(&metrics),
+      setup_(std::move(setup)),
+      format_(settings.format),
+      draft_(settings.draft),
+      dots_(settings.horizontalDots && settings.format != ReportFormat::ScoringSheets &&
+            !settings.singlePageOutput()),
+      title_(settings.title),
+      usableBottom_(jobUsableBottom(settings, setup_)),
+      headingLines_(jobHeadingLines(settings, setup_)) {}
+
+ReportLayout ReportLayout::start(ProgramContext& ctx, ReportText& text, const FontMetrics& metrics,
+                                 PrintSettings& settings, PrintJobSetup setup) {
+  ReportLayout layout(text, metrics, settings, std::move(setup));
+  layout.language_ = reportLanguage(ctx);
+  const FontWizardInput input{text,
+                              metrics,
+                              layout.setup_.page.printableWidth,
+                              layout.usableBottom_,
+                              layout.headingLines_,
+                              settings.lastPitch,
+                              layout.setup_.quickView};
+  layout.pitch_ = choosePitch(ctx, settings, input, layout.setup_.bracketPitch);
+  settings.lastPitch = layout.pitch_;
+  layout.body_ = measureBody(metrics, layout.pitch_);
+  layout.linesPerPage_ = velmora::linesPerPage(layout.usableBottom_, layout.body_.lineHeight);
+  if (settings.singlePageOutput()) {
+    const FoldResult fold = foldSinglePage(text, layout.linesPerPage_, layout.headingLines_);
+    if (fold.folded) layout.foldColumns_ = fold.columns;
+  }
+  return layout;
+}
+
+int ReportLayout::pageCount() const {
+  return folded() ? 1 : velmora::pageCount(headingLines_, text_->lineCount(), linesPerPage_);
+}
+
+PagePlan ReportLayout::page(int number) const {
+  return PageBuilder(*this, std::clamp(number, 1, pageCount())).build();
+}
+
+std::optional<int> preparePrinting(ProgramContext& ctx, int eventCount, const ReportText& text,
+                                   const FontMetrics& metrics, const PrintSettings& settings,
+                                   const PrintJobSetup& setup) {
+  if (eventCount <= 0) {
+    ctx.say(ReportsMsg::NoEvents, Buttons::Ok, Icon::Warning);
+    return std::nullopt;
+  }
+  const double lineHeight = measureBody(metrics, plainPitch(settings)).lineHeight;
+  return pageCount(jobHeadingLines(settings, setup), text.lineCount(),
+                   linesPerPage(jobUsableBottom(settings, setup), lineHeight));
+}
+
+}  // namespace velmora

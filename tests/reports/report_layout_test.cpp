@@ -1,0 +1,374 @@
+#include "reports/report_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "report_test_support.h"
+#include "support/test_world.h"
+
+namespace velmora {
+namespace {
+
+using testing::FixedMetrics;
+using testing::loadReport;
+using testing::TestWorld;
+
+// With the test metrics at pitch 9.5 a body character is 114 twips wide, 190
+// high, a line 228 high, and a letter page (usable bottom 15120) holds
+// floor((15120 - 2520) / 228) - 1 = 54 lines.
+constexpr double kW = 114;
+constexpr double kH = 228;
+constexpr double kTop = 1080;
+
+struct Job {
+  TestWorld world;
+  FixedMetrics metrics;
+  PrintSettings settings;
+  PrintJobSetup setup;
+
+  Job() {
+    settings.pitchMode = PitchMode::DefaultPitch;
+    settings.format = ReportFormat::RunResults;
+    settings.horizontalDots = false;
+    setup.fileName = "test.vlm";
+  }
+  ReportLayout start(ReportText& text) {
+    return ReportLayout::start(world.ctx, text, metrics, settings, setup);
+  }
+};
+
+const TextItem* findText(const PagePlan& page, const std::string& text) {
+  const auto it = std::find_if(page.texts.begin(), page.texts.end(),
+                               [&text](const TextItem& item) { return item.text == text; });
+  return it == page.texts.end() ? nullptr : &*it;
+}
+
+bool hasLine(const PagePlan& page, const LineItem& expected) {
+  return std::any_of(page.lines.begin(), page.lines.end(), [&expected](const LineItem& line) {
+    return std::abs(line.x1 - expected.x1) < 0.01 && std::abs(line.y1 - expected.y1) < 0.01 &&
+           std::abs(line.x2 - expected.x2) < 0.01 && std::abs(line.y2 - expected.y2) < 0.01 &&
+           line.pen == expected.pen && line.style == expected.style;
+  });
+}
+
+ReportText numberedLines(int count) {
+  ReportText text;
+  for (int i = 0; i < count; ++i) text.appendLine("line " + std::to_string(i));
+  return text;
+}
+
+TEST(ReportLayout, ADraftFillsEveryPageWithLinesPerPageLines) {
+  Job job;
+  job.settings.draft = true;
+  ReportText text = numberedLines(120);
+  const ReportLayout layout = job.start(text);
+  EXPECT_EQ(layout.linesPerPage(), 54);
+  ASSERT_EQ(layout.pageCount(), 3);
+
+  const PagePlan first = layout.page(1);
+  EXPECT_EQ(first.texts.front().text, "line 0");
+  EXPECT_DOUBLE_EQ(first.texts.front().y, kTop);
+  ASSERT_NE(findText(first, "line 53"), nullptr);
+  EXPECT_DOUBLE_EQ(findText(first, "line 53")->y, kTop + 53 * kH);
+  EXPECT_EQ(findText(first, "line 54"), nullptr);
+
+  const PagePlan last = layout.page(3);
+  EXPECT_DOUBLE_EQ(findText(last, "line 108")->y, kTop);
+  EXPECT_DOUBLE_EQ(findText(last, "line 119")->y, kTop + 11 * kH);
+  // A draft has no title block and no running heading.
+  EXPECT_EQ(findText(last, "line 1"), nullptr);
+  const TextItem* page = findText(last, "Page 3");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->align, TextAlign::Right);
+  EXPECT_DOUBLE_EQ(page->x, 11520);
+  EXPECT_DOUBLE_EQ(page->y, 15120 - 360);
+  const TextItem* file = findText(last, "Filename: test.vlm");
+  ASSERT_NE(file, nullptr);
+  EXPECT_DOUBLE_EQ(file->x, 200);
+}
+
+TEST(ReportLayout, LineConventionsSpacingOffsetsAndStrikeThrough) {
+  Job job;
+  job.settings.draft = true;
+  ReportText text;
+  for (const char* line : {"A", "{q}", "B", "{v}", "C", "   ", "D", "   X",
+                           "ab\x18"
+                           "cd\x19"
+                           "e"}) {
+    text.appendLine(line);
+  }
+  const PagePlan page = job.start(text).page(1);
+  EXPECT_DOUBLE_EQ(findText(page, "A")->y, kTop);
+  EXPECT_DOUBLE_EQ(findText(page, "B")->y, kTop + kH);      // "{q}" takes no height
+  EXPECT_DOUBLE_EQ(findText(page, "C")->y, kTop + 3 * kH);  // "{v}" takes one line
+  EXPECT_DOUBLE_EQ(findText(page, "D")->y, kTop + 5 * kH);  // blanks print nothing
+  EXPECT_EQ(page.texts.size(), 6u + 2u);                    // 6 lines and the footer
+  const TextItem* x = findText(page, "X");
+  EXPECT_DOUBLE_EQ(x->x, 270 + 3 * kW);
+
+  const TextItem* struck = findText(page, "abcde");
+  ASSERT_NE(struck, nullptr);
+  EXPECT_DOUBLE_EQ(struck->x, 270);
+  const double y = kTop + 7 * kH;
+  ASSERT_EQ(page.lines.size(), 2u);
+  EXPECT_TRUE(
+      hasLine(page, {270 + 2 * kW, y + 0.2 * kH, 270 + 4 * kW, y + kH, 6, LineStyle::Solid}));
+  EXPECT_TRUE(
+      hasLine(page, {270 + 2.2 * kW, y + kH, 270 + 4 * kW, y + 0.2 * kH, 6, LineStyle::Solid}));
+}
+
+TEST(ReportLayout, TheFirstPageHasTitleLinesAndTheHeadingBlockBeforeTheBody) {
+  Job job;
+  job.setup.heading.officials = {"Head Judge: ROY, Luc", "Judge 1(T&L): COTE, Anne"};
+  job.setup.heading.courseData = {"Course length: 235"};
+  job.setup.heading.signatures = "signatures";
+  ReportText text = loadReport("entrants-report.txt");
+  const ReportLayout layout = job.start(text);
+  EXPECT_EQ(layout.headingLines(), 3);
+  EXPECT_EQ(layout.pageCount(), 1);
+  const PagePlan page = layout.page(1);
+
+  const TextItem* title = findText(page, "Coupe des Laurentides & <Amis>");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->font, FontRole::Title);
+  EXPECT_EQ(title->align, TextAlign::Centre);
+  EXPECT_DOUBLE_EQ(title->x, 5760);
+  EXPECT_DOUBLE_EQ(title->y, kTop);
+  // Title font (9.5 / 11) x 20 points: a line of 1.2 x 345.45 twips; heading
+  // font (9.5 / 11) x 12 points: 1.2 x 207.27.
+  const double titleLine = 1.2 * 9.5 / 11 * 400;
+  const double headingLine = 1.2 * 9.5 / 11 * 240;
+  const TextItem* location = findText(page, testing::cp("Mont-Saint-Sauveur, Québec"));
+  ASSERT_NE(location, nullptr);
+  EXPECT_EQ(location->font, FontRole::Heading);
+  EXPECT_NEAR(location->y, kTop + titleLine, 1e-6);
+
+  const double block = kTop + titleLine + 3 * headingLine;
+  EXPECT_NEAR(findText(page, "Head Judge: ROY, Luc")->y, block, 1e-6);
+  const TextItem* course = findText(page, "Course length: 235");
+  EXPECT_NEAR(course->y, block, 1e-6);
+  EXPECT_DOUBLE_EQ(course->x, 270 + 40 * kW);
+  EXPECT_NEAR(findText(page, "signatures")->y, block + 2 * kH, 1e-6);
+  const TextItem* rule = findText(page, std::string(78, '-'));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_NEAR(rule->y, block + 3 * kH, 1e-6);
+  EXPECT_EQ(rule->font, FontRole::Body);
+}
+
+TEST(ReportLayout, LaterPagesRepeatTheRunningHeadingAndTheColumnHeadings) {
+  for (const bool twoLines : {false, true}) {
+    SCOPED_TRACE(twoLines ? "two heading lines" : "one heading line");
+    Job job;
+    job.settings.title = "Unofficial";
+    ReportText text = loadReport("entrants-report.txt");
+    text.truncate(12);
+    while (text.lineCount() < 100) text.appendLine("row " + std::to_string(text.lineCount()));
+    text.hints.twoLineHeading = twoLines;
+    const ReportLayout layout = job.start(text);
+    ASSERT_EQ(layout.pageCount(), 2);
+    const PagePlan page = layout.page(2);
+
+    const TextItem* label = findText(page, text.line(5));
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->x, 720);
+    EXPECT_DOUBLE_EQ(label->y, 0);
+    EXPECT_DOUBLE_EQ(findText(page, text.line(7))->y, 2 * kH);
+    EXPECT_DOUBLE_EQ(findText(page, "Unofficial")->y, 3 * kH);
+
+    // Line 9 above the headings is empty: it takes a line but shows nothing.
+    const double headings = twoLines ? kTop + kH : kTop;
+    EXPECT_DOUBLE_EQ(findText(page, text.line(10))->y, headings);
+    EXPECT_DOUBLE_EQ(findText(page, text.line(11))->y, headings + kH);
+    EXPECT_DOUBLE_EQ(findText(page, "row 54")->y, headings + 2 * kH);
+    EXPECT_EQ(findText(page, "row 53"), nullptr);
+  }
+}
+
+TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
+  struct Row {
+    const char* name;
+    bool closed;  // the table ends with "{v}"
+    ReportFormat format;
+    bool moguls;
+    double bottom;
+  } const rows[] = {
+      {"closed by {v}", true, ReportFormat::RunResults, false, kTop + 5 * kH},
+      // Open at the end of the last page: raised by one character height,
+      {"open, run results", false, ReportFormat::RunResults, false, kTop + 5 * kH - 190},
+      // four more for the entrant list,
+      {"open, entrant list", false, ReportFormat::Entrants, false, kTop + 5 * kH - 5 * 190},
+      // but never above its top.
+      {"open, moguls entrant list", false, ReportFormat::Entrants, true, kTop + kH / 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Job job;
+    job.settings.draft = true;
+    job.settings.format = row.format;
+    job.setup.mogulsEvent = row.moguls;
+    ReportText text;
+    for (const char* line :
+         {"----------", "Start Bib# Name", "===== ==== ====", "    1  101 A", "    2  102 B"}) {
+      text.appendLine(line);
+    }
+    if (row.closed) text.appendLine("{v}");
+    text.hints.gridColumns = {0, 6, 11, 39};
+    const PagePlan page = job.start(text).page(1);
+
+    const double top = kTop + kH / 2;
+    const double right = 270 + 39 * kW + kW / 4;
+    EXPECT_TRUE(hasLine(page, {270 + 6 * kW + kW / 4, top, 270 + 6 * kW + kW / 4, row.bottom, 6,
+                               LineStyle::Dashed}));
+    EXPECT_TRUE(hasLine(page, {270 + 11 * kW + kW / 4, top, 270 + 11 * kW + kW / 4, row.bottom, 6,
+                               LineStyle::Dashed}));
+    EXPECT_TRUE(hasLine(page, {270, top, right, top, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {270, row.bottom, right, row.bottom, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {270, top, 270, row.bottom, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {right, top, right, row.bottom, 30, LineStyle::Solid}));
+    const double underline = kTop + 2 * kH + kH / 2;
+    EXPECT_EQ(hasLine(page, {270, underline, right, underline, 30, LineStyle::Solid}),
+              underline < row.bottom);
+    EXPECT_EQ(page.lines.size(), underline < row.bottom ? 7u : 6u);
+  }
+}
+
+TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
+  struct Row {
+    const char* name;
+    ReportFormat format;
+    bool firstOption;
+    bool dots;
+    bool drawn;
+  } const rows[] = {
+      {"run results", ReportFormat::RunResults, false, true, true},
+      {"switched off", ReportFormat::RunResults, false, false, false},
+      {"scoring sheets never", ReportFormat::ScoringSheets, false, true, false},
+      {"entrant list", ReportFormat::Entrants, false, true, true},
+      {"single-page entrant list never", ReportFormat::Entrants, true, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Job job;
+    job.settings.draft = true;
+    job.settings.format = row.format;
+    job.settings.formatOptions().first = row.firstOption;
+    job.settings.horizontalDots = row.dots;
+    ReportText text;
+    for (const char* line : {"Place Bib# Name", "===== ==== ====", "    1  101 A",
+                             "      continued", "    2  102 B"}) {
+      text.appendLine(line);
+    }
+    const PagePlan page = job.start(text).page(1);
+    const double right = 270 + 15 * kW;
+    const std::vector<LineItem> dots = {
+        {270, kTop + 3 * kH, right, kTop + 3 * kH, 6, LineStyle::Dotted},
+        {270, kTop + 5 * kH, right, kTop + 5 * kH, 6, LineStyle::Dotted}};
+    EXPECT_EQ(page.lines.size(), row.drawn ? 2u : 0u);
+    for (const LineItem& dot : dots) EXPECT_EQ(hasLine(page, dot), row.drawn);
+  }
+}
+
+TEST(ReportLayout, LogosTheBottomMarginTheDualBoxesAndTheVersionFooter) {
+  Job job;
+  job.setup.fileName = "laurentides.vlm";
+  job.setup.randSeed = 4711;
+  job.setup.logos = {true, PictureSize{200, 100}, PictureSize{100, 200}, PictureSize{300, 100}, 50,
+                     100};
+  ReportText text = numberedLines(60);
+  text.setLine(20, "  r1.1r:101 AB");
+  text.hints.dualRunOrder = true;
+  const ReportLayout layout = job.start(text);
+  // No bottom margin is set, so the bottom logo gets 0.375 inch: 51 lines.
+  EXPECT_DOUBLE_EQ(layout.usableBottom(), 15120 - 540);
+  EXPECT_EQ(layout.linesPerPage(), 51);
+  ASSERT_EQ(layout.pageCount(), 2);
+
+  const PagePlan first = layout.page(1);
+  ASSERT_EQ(first.pictures.size(), 3u);
+  const auto picture = [&first](LogoSlot slot) {
+    return *std::find_if(first.pictures.begin(), first.pictures.end(),
+                         [slot](const PictureItem& item) { return item.logo == slot; });
+  };
+  const PictureItem left = picture(LogoSlot::Left);
+  EXPECT_DOUBLE_EQ(left.left, 0);
+  EXPECT_DOUBLE_EQ(left.width, 1584);  // half of 3168
+  EXPECT_DOUBLE_EQ(left.height, 792);
+  const PictureItem right = picture(LogoSlot::Right);
+  EXPECT_DOUBLE_EQ(right.left, 11520 - 1584);
+  EXPECT_DOUBLE_EQ(right.height, 3168);
+  const PictureItem bottom = picture(LogoSlot::Bottom);
+  EXPECT_DOUBLE_EQ(bottom.width, 2160);
+  EXPECT_DOUBLE_EQ(bottom.height, 720);
+  EXPECT_DOUBLE_EQ(bottom.left, 5760 - 1080);
+  EXPECT_DOUBLE_EQ(bottom.top, 15120 - 720);
+  ASSERT_EQ(layout.page(2).pictures.size(), 1u);
+  EXPECT_EQ(layout.page(2).pictures[0].logo, LogoSlot::Bottom);
+
+  // A competitor line of the dual run order is boxed from its first 'r'.
+  ASSERT_EQ(first.boxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(first.boxes[0].left, 270 + 2 * kW);
+  EXPECT_DOUBLE_EQ(first.boxes[0].right, 270 + 14 * kW);
+  EXPECT_DOUBLE_EQ(first.boxes[0].bottom - first.boxes[0].top, kH);
+
+  const double footer = 15120 - 540 - 360;
+  const TextItem* version = findText(first, "Vm 21.02, Rand=4711");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->align, TextAlign::Centre);
+  EXPECT_DOUBLE_EQ(version->y, footer);
+  // Centred between the end of "Filename: laurentides.vlm" and "Page 1".
+  EXPECT_DOUBLE_EQ(version->x, (200 + 25 * kW + 11520 - 6 * kW) / 2);
+}
+
+TEST(ReportLayout, SinglePageOutputFoldsOntoOnePageWithAColumnGrid) {
+  Job job;
+  job.settings.format = ReportFormat::Entrants;
+  job.settings.formatOptions().first = true;
+  job.settings.draft = true;
+  ReportText text;
+  for (int i = 0; i < 10; ++i) text.appendLine(i == 4 ? "----------" : "head");
+  text.appendLine("Ord Bib Name          Gp  Rep");
+  text.appendLine("=== === ====          ==  ===");
+  while (text.lineCount() < 150) text.appendLine("  1 101 NAME, First   F   MSS");
+  const ReportLayout layout = job.start(text);
+  // 96 rows below the first 54 lines fill columns of 42 rows: 4 columns.
+  EXPECT_TRUE(layout.folded());
+  EXPECT_EQ(layout.pageCount(), 1);
+  EXPECT_EQ(text.lineCount(), 54);
+
+  const PagePlan page = layout.page(1);
+  const double top = kTop + 4 * kH + kH / 2;
+  const double bottom = kTop + 54 * kH - 5 * 190;  // entrant list: raised by 5 characters
+  for (int k = 1; k <= 3; ++k) {
+    const double x = 270 + 29 * k * kW;
+    EXPECT_TRUE(hasLine(page, {x, top, x, bottom, 6, LineStyle::Solid})) << k;
+  }
+  EXPECT_TRUE(hasLine(page, {270 + 116 * kW, top, 270 + 116 * kW, bottom, 30, LineStyle::Solid}));
+}
+
+TEST(ReportLayout, PreparingRefusesAMeetWithoutEventsAndEstimatesPages) {
+  TestWorld world;
+  const FixedMetrics metrics;
+  PrintSettings settings;
+  const ReportText text = numberedLines(120);
+  EXPECT_FALSE(preparePrinting(world.ctx, 0, text, metrics, settings, {}));
+  ASSERT_EQ(world.prompter.texts().size(), 1u);
+  EXPECT_EQ(world.prompter.texts()[0], "No events exist -- use Options/AddAnotherEvent");
+  EXPECT_EQ(preparePrinting(world.ctx, 1, text, metrics, settings, {}), 3);
+}
+
+TEST(ReportLayout, ThePitchChosenIsRememberedForTheNextJob) {
+  Job job;
+  job.settings.pitchMode = PitchMode::FontWizard;
+  job.settings.draft = true;
+  job.world.prompter.queue(Answer::Yes);
+  ReportText text = testing::filledReport(207);
+  const ReportLayout layout = job.start(text);
+  EXPECT_DOUBLE_EQ(layout.pitch(), 7.5);
+  EXPECT_DOUBLE_EQ(job.settings.lastPitch, 7.5);
+  EXPECT_EQ(layout.font(FontRole::Body), (FontSpec{"Courier New", 600, 150, true}));
+  EXPECT_EQ(layout.pageCount(), 3);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+// What the report tests share: font metrics with round numbers, and reports
+// read from tests/reports/data.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "reports/font_metrics.h"
+#include "reports/report_text.h"
+
+namespace velmora::testing {
+
+// A fixed-pitch character is 0.6 of the font height wide, a proportional one
+// 0.5; the character height is the font height and the leading a fifth of
+// it. At pitch 9.5 the body is 114 twips wide and 228 high (190 + 38).
+class FixedMetrics : public FontMetrics {
+ public:
+  double textWidth(const FontSpec& font, std::string_view text) const override {
+    return static_cast<double>(text.size()) * font.height * (font.fixedPitch ? 3 : 2.5) / 5;
+  }
+  double characterHeight(const FontSpec& font) const override { return font.height; }
+  double externalLeading(const FontSpec& font) const override { return font.height / 5; }
+};
+
+std::string reportDataPath(const std::string& name);
+
+// An empty folder of its own for a test, removed with everything in it.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name);
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The lines of a data file (Windows-1252, LF) as a report text.
+ReportText loadReport(const std::string& name);
+
+// A report of `count` lines, each `width` characters of 'x'.
+ReportText filledReport(int count, int width = 60);
+
+}  // namespace velmora::testing
