@@ -106,20 +106,24 @@ std::string readBytes(const std::string& path) {
   return bytes;
 }
 
-// The floor: the file's bytes into memory, split into its lines.
+// What every reader does at least: a file's bytes into memory, split into
+// its lines.
+void readAndSplit(const std::string& path) {
+  const std::string bytes = readBytes(path);
+  std::vector<std::string_view> lines;
+  std::string_view rest = bytes;
+  for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+    lines.push_back(rest.substr(0, end));
+    rest.remove_prefix(end + 1);
+  }
+  if (!rest.empty()) lines.push_back(rest);
+  benchmark::DoNotOptimize(lines.data());
+}
+
+// The floor of the meet file.
 void BM_Floor(benchmark::State& state) {
   const std::string& path = world().path;
-  for (auto _ : state) {
-    const std::string bytes = readBytes(path);
-    std::vector<std::string_view> lines;
-    std::string_view rest = bytes;
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
-      lines.push_back(rest.substr(0, end));
-      rest.remove_prefix(end + 1);
-    }
-    if (!rest.empty()) lines.push_back(rest);
-    benchmark::DoNotOptimize(lines.data());
-  }
+  for (auto _ : state) readAndSplit(path);
   setBytes(state);
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
@@ -307,17 +311,7 @@ void setPeopleBytes(benchmark::State& state, std::size_t home) {
 void BM_PeopleFloor(benchmark::State& state) {
   const auto home = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
-    for (const std::string& path : peopleWorld().paths[home]) {
-      const std::string bytes = readBytes(path);
-      std::vector<std::string_view> lines;
-      std::string_view rest = bytes;
-      for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
-        lines.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-      }
-      if (!rest.empty()) lines.push_back(rest);
-      benchmark::DoNotOptimize(lines.data());
-    }
+    for (const std::string& path : peopleWorld().paths[home]) readAndSplit(path);
   }
   setPeopleBytes(state, home);
 }

@@ -31,6 +31,7 @@ std::optional<std::string> readPeopleBytes(const std::filesystem::path& path) {
 // At least the number of lines of the text.
 std::size_t lineCount(std::string_view text) {
   std::size_t lines = 1;
+  if (text.empty()) return lines;
   for (const char *at = text.data(), *end = text.data() + text.size();
        (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
        ++at) {

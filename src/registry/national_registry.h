@@ -31,8 +31,9 @@ class NationalRegistry : public ContextPart, public OfficialLookup {
   // already known by number are left out. Files are added in the order of
   // kPeopleFileOrder. True when a line followed the file's header.
   bool addPeopleFile(PeopleFileKind kind, std::string_view bytes);
-  // Makes what was added visible to the look-ups and marks the registry
-  // loaded. LoadNationalLists does this after a load that found lines.
+  // Ends the adding: makes what was added visible to the look-ups and marks
+  // the registry loaded. LoadNationalLists does this after a load that found
+  // lines.
   void finishLoading();
   // Empties both lists; the next need loads again.
   void clear();

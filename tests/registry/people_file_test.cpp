@@ -23,6 +23,32 @@ struct ReadCase {
   std::vector<PeopleRecord> records;
 };
 
+// "A,Adams,Al,R,1234567,M,2008-03,Stowe,x,10,x,20,30,x,40,2500001" in the
+// current layout.
+PeopleRecord fullAdams() {
+  return {.memberTypes = "A",
+          .lastName = "Adams",
+          .firstName = "Al",
+          .division = "R",
+          .nationalId = "1234567",
+          .sex = "M",
+          .birthDate = "2008-03",
+          .club = "Stowe",
+          .dualsPoints = 10,
+          .halfpipePoints = 20,
+          .bigAirPoints = 30,
+          .slopestylePoints = 40,
+          .fisCode = "2500001"};
+}
+
+// The same line in the older layout.
+PeopleRecord olderAdams() {
+  PeopleRecord record = fullAdams();
+  record.slopestylePoints = 30;
+  record.fisCode = "40";
+  return record;
+}
+
 TEST(ReadPeopleFile, ColumnsOfBothLayoutsAndTheFieldRules) {
   const std::string full = "A,Adams,Al,R,1234567,M,2008-03,Stowe,x,10,x,20,30,x,40,2500001";
   const ReadCase cases[] = {
@@ -30,36 +56,12 @@ TEST(ReadPeopleFile, ColumnsOfBothLayoutsAndTheFieldRules) {
        peopleText({full}),
        false,
        PeopleLayout::Current,
-       {{.memberTypes = "A",
-         .lastName = "Adams",
-         .firstName = "Al",
-         .division = "R",
-         .nationalId = "1234567",
-         .sex = "M",
-         .birthDate = "2008-03",
-         .club = "Stowe",
-         .dualsPoints = 10,
-         .halfpipePoints = 20,
-         .bigAirPoints = 30,
-         .slopestylePoints = 40,
-         .fisCode = "2500001"}}},
+       {fullAdams()}},
       {"older layout: big air is slopestyle too, FIS in 14",
        peopleText({full}, kOlderHeader),
        false,
        PeopleLayout::Older,
-       {{.memberTypes = "A",
-         .lastName = "Adams",
-         .firstName = "Al",
-         .division = "R",
-         .nationalId = "1234567",
-         .sex = "M",
-         .birthDate = "2008-03",
-         .club = "Stowe",
-         .dualsPoints = 10,
-         .halfpipePoints = 20,
-         .bigAirPoints = 30,
-         .slopestylePoints = 30,
-         .fisCode = "40"}}},
+       {olderAdams()}},
       {"' SS,' anywhere in the header is the current layout",
        "Member list SS, 2021\r\nA,Adams,Al,,,,,,,,,,,,5,6\r\n",
        false,
