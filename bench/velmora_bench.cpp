@@ -8,6 +8,7 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/archive_service.h"
 #include "core/clock.h"
@@ -24,7 +26,10 @@
 #include "core/zip_archive.h"
 #include "document/meet_file.h"
 #include "generator/meet_generator.h"
+#include "generator/people_generator.h"
 #include "model/meet.h"
+#include "registry/autoreg_list.h"
+#include "registry/national_registry.h"
 #include "scoring/ranking.h"
 #include "scoring/run_score.h"
 
@@ -104,20 +109,24 @@ std::string readBytes(const std::string& path) {
   return bytes;
 }
 
-// The floor: the file's bytes into memory, split into its lines.
+// What every reader does at least: a file's bytes into memory, split into
+// its lines.
+void readAndSplit(const std::string& path) {
+  const std::string bytes = readBytes(path);
+  std::vector<std::string_view> lines;
+  std::string_view rest = bytes;
+  for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+    lines.push_back(rest.substr(0, end));
+    rest.remove_prefix(end + 1);
+  }
+  if (!rest.empty()) lines.push_back(rest);
+  benchmark::DoNotOptimize(lines.data());
+}
+
+// The floor of the meet file.
 void BM_Floor(benchmark::State& state) {
   const std::string& path = world().path;
-  for (auto _ : state) {
-    const std::string bytes = readBytes(path);
-    std::vector<std::string_view> lines;
-    std::string_view rest = bytes;
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
-      lines.push_back(rest.substr(0, end));
-      rest.remove_prefix(end + 1);
-    }
-    if (!rest.empty()) lines.push_back(rest);
-    benchmark::DoNotOptimize(lines.data());
-  }
+  for (auto _ : state) readAndSplit(path);
   setBytes(state);
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
@@ -284,6 +293,132 @@ BENCHMARK(BM_Rank)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// --- the national registry ----------------------------------------------------
+
+constexpr int kBenchPeople = 50000;
+
+// Made-up people files, once per process: a home folder with this year's US
+// list of 50,000 alone, and one with all four lists (last year's repeat most
+// members; the Canadian lists have a fifth as many).
+struct PeopleWorld {
+  PeopleWorld() {
+    PeopleGeneratorOptions options;
+    options.people = kBenchPeople;
+    options.seed = kSeed;
+    const auto files = GeneratePeopleFiles(options);
+    base = std::filesystem::temp_directory_path() /
+           ("velmora-bench-people-" + std::to_string(::getpid()));
+    homes = {(base / "one").string(), (base / "four").string()};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      for (std::size_t home = 0; home < homes.size(); ++home) {
+        if (i > 0 && home == 0) continue;
+        std::filesystem::create_directories(homes[home]);
+        const auto path =
+            std::filesystem::path(homes[home]) / peopleFileInfo(kPeopleFileOrder[i]).fileName;
+        std::ofstream(path, std::ios::binary) << files[i];
+        paths[home].push_back(path.string());
+        bytes[home] += static_cast<std::int64_t>(files[i].size());
+      }
+    }
+    // The registry the look-ups and the matching use: all four lists.
+    ctx.settings.homeDir = homes[1];
+    if (!LoadNationalLists(ctx).loaded()) std::abort();
+  }
+  ~PeopleWorld() { std::filesystem::remove_all(base); }
+
+  std::filesystem::path base;
+  std::array<std::string, 2> homes;
+  std::array<std::vector<std::string>, 2> paths;
+  std::array<std::int64_t, 2> bytes{};
+  FailingPrompter prompter;
+  FixedClock clock{makeLocalTime(2021, 1, 15)};
+  ProgramContext ctx{prompter, clock};
+};
+
+PeopleWorld& peopleWorld() {
+  static PeopleWorld instance;
+  return instance;
+}
+
+void setPeopleBytes(benchmark::State& state, std::size_t home) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          peopleWorld().bytes[home]);
+}
+
+// The floor of a home folder (0: this year's US list alone, 1: the four
+// lists): the files' bytes into memory, split into their lines.
+void BM_PeopleFloor(benchmark::State& state) {
+  const auto home = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    for (const std::string& path : peopleWorld().paths[home]) readAndSplit(path);
+  }
+  setPeopleBytes(state, home);
+}
+BENCHMARK(BM_PeopleFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Loading the national lists of a home folder into a fresh program context.
+void BM_LoadNationalLists(benchmark::State& state) {
+  PeopleWorld& w = peopleWorld();
+  const auto home = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    auto ctx = std::make_unique<ProgramContext>(w.prompter, w.clock);
+    ctx->settings.homeDir = w.homes[home];
+    if (!LoadNationalLists(*ctx).loaded()) std::abort();
+    state.PauseTiming();
+    ctx.reset();
+    state.ResumeTiming();
+  }
+  setPeopleBytes(state, home);
+}
+BENCHMARK(BM_LoadNationalLists)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The registration screen's look-up of every entrant of the full-size meet
+// by name (most of them are in the lists), then by number of 500 listed
+// persons: 500 look-ups per iteration.
+void BM_FindPersonByName(benchmark::State& state) {
+  PeopleWorld& w = peopleWorld();
+  const Meet& meet = world().opened;
+  for (auto _ : state) {
+    int found = 0;
+    for (int i = 0; i < meet.entrantCount(); ++i) {
+      found += FindPersonByName(w.ctx, meet.entrant(i).name) != nullptr ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_FindPersonByName)->Unit(benchmark::kMicrosecond);
+
+void BM_FindPersonByNationalId(benchmark::State& state) {
+  PeopleWorld& w = peopleWorld();
+  const auto people = w.ctx.part<NationalRegistry>().people();
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < people.size() && numbers.size() < kMaxEntrants; i += 97) {
+    numbers.push_back(people[i]->nationalId);
+  }
+  for (auto _ : state) {
+    int found = 0;
+    for (const std::string& number : numbers) {
+      found += FindPersonByNationalId(w.ctx, number) != nullptr ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_FindPersonByNationalId)->Unit(benchmark::kMicrosecond);
+
+// Opening the automatic registration list: every person of the four lists
+// matched against the 500 entrants of the full-size meet.
+void BM_BuildAutoregList(benchmark::State& state) {
+  PeopleWorld& w = peopleWorld();
+  const Meet& meet = world().opened;
+  AutoregList list;
+  for (auto _ : state) {
+    BuildAutoregList(w.ctx, meet, list);
+    benchmark::DoNotOptimize(list.rows.data());
+  }
+  state.counters["rows"] = static_cast<double>(list.rows.size());
+}
+BENCHMARK(BM_BuildAutoregList)->Unit(benchmark::kMillisecond);
+
 // Prints the usual table, then every benchmark's time as a multiple of the
 // floor.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -306,19 +441,36 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto floor = times_.find("BM_Floor");
-    if (floor == times_.end() || floor->second <= 0) return;
     std::printf(
-        "\nRatios to the floor (%.3f ms: read the file's bytes and split them into lines)\n",
-        floor->second * 1e3);
+        "\nRatios to the floor: reading the file's bytes and splitting them into lines (the "
+        "meet file for the meet, the people files of the same home folder for the national "
+        "lists)\n");
     for (const std::string& name : order_) {
-      std::printf("  %-22s %10.3f ms  %8.2f x floor\n", name.c_str(), times_[name] * 1e3,
+      const auto floor = times_.find(floorOf(name));
+      if (floor == times_.end() || floor->second <= 0) {
+        std::printf("  %-26s %10.3f ms\n", name.c_str(), times_[name] * 1e3);
+        continue;
+      }
+      std::printf("  %-26s %10.3f ms  %8.2f x floor\n", name.c_str(), times_[name] * 1e3,
                   times_[name] / floor->second);
     }
-    std::printf("Goals: open <= 10 x, save <= 5 x, store one run + re-rank under 1 ms.\n");
+    std::printf(
+        "Goals: open <= 10 x, save <= 5 x, store one run + re-rank under 1 ms; the national "
+        "lists (read once per run) load in under 0.25 s, 500 look-ups take under 1 ms, the "
+        "automatic registration list under 100 ms.\n");
   }
 
  private:
+  // The national lists are measured against their own files; look-ups and
+  // matching have no floor.
+  static std::string floorOf(const std::string& name) {
+    static const std::string kLoad = "BM_LoadNationalLists/";
+    if (name.starts_with(kLoad)) return "BM_PeopleFloor/" + name.substr(kLoad.size());
+    if (name.starts_with("BM_PeopleFloor/")) return name;
+    if (name.starts_with("BM_Find") || name.starts_with("BM_BuildAutoreg")) return {};
+    return "BM_Floor";
+  }
+
   static double unitSeconds(benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kNanosecond: return 1e-9;
@@ -340,6 +492,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   velmora::world();  // made before any timing starts
+  velmora::peopleWorld();
   velmora::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // What every velmora-cli command works with: a context that prints messages
 // to standard error and takes their default answers, and one meet.
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,17 @@ class OptionList {
   Args args_;     // before "--"
   Args literal_;  // after "--"
 };
+
+// The whole text must be a number; no sign, no blanks.
+template <typename Number>
+std::optional<Number> wholeNumber(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  Number value{};
+  const char* end = text->data() + text->size();
+  const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+  if (ec != std::errc() || ptr != end || (*text)[0] == '-') return std::nullopt;
+  return value;
+}
 
 // Prints Windows-1252 text to standard output as UTF-8.
 void printLine(const std::string& cp1252Text);

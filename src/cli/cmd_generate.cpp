@@ -1,7 +1,6 @@
 // velmora-cli generate: writes a made-up, fully scored meet of a chosen size,
 // for benchmarks, demonstrations and trying the program out.
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,17 +16,6 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: velmora-cli generate --entrants N --events K --seed S --out FILE.vlm "
     "[--title TEXT] [--location TEXT]";
-
-// The whole text must be a number; no sign, no blanks.
-template <typename Number>
-std::optional<Number> wholeNumber(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  Number value{};
-  const char* end = text->data() + text->size();
-  const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-  if (ec != std::errc() || ptr != end || (*text)[0] == '-') return std::nullopt;
-  return value;
-}
 
 int usageError(std::string_view reason) {
   fail(std::string(reason) + "\n" + std::string(kUsage));

@@ -7,8 +7,9 @@
 namespace velmora {
 
 struct Settings {
-  // Folder of the program's own files ("HomeDir"); the desktop program fills
-  // it with the program's folder when the stored value is empty.
+  // Folder of the program's own files ("HomeDir"), where the national people
+  // files lie too; the desktop program fills it with the program's folder
+  // when the stored value is empty.
   std::string homeDir;
   // Folder of the meet files, the working directory ("DataDir"); HomeDir
   // when the stored value is empty.

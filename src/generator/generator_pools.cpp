@@ -81,6 +81,15 @@ constexpr std::array<std::string_view, 8> kHostResorts = {
     "Mont-Tremblant, Québec",     "Bromont, Québec",
 };
 
+// Clubs of the made-up national lists; several are longer than the 15
+// characters the registry keeps.
+constexpr std::array<std::string_view, 16> kUsClubs = {
+    "Mansfield Ridge SC", "Stowe Freestyle", "Park Hollow Ski Team", "Cedar Peak",
+    "Lake Placid FS",     "Copper Basin",    "Sun Valley",           "Bridger Bowl Club",
+    "Mt Hood Academy",    "Tahoe Freeride",  "Winter Park CC",       "Steamboat WSC",
+    "Gore Mountain",      "Loon Mtn",        "Jackson Hole Club",    "Aspen Valley Freestyle",
+};
+
 constexpr std::array<std::string_view, 6> kMeetTitles = {
     "Coupe des Laurentides",      "Championnat provincial de ski acrobatique",
     "Coupe Québec Jeunesse",      "Festival acrobatique des Cantons-de-l'Est",
@@ -99,6 +108,7 @@ std::span<const std::string_view> menGivenNames() { return kMen; }
 std::span<const Place> homePlaces() { return kHomePlaces; }
 std::span<const Place> visitorPlaces() { return kVisitorPlaces; }
 std::span<const std::string_view> officials() { return kOfficials; }
+std::span<const std::string_view> usClubs() { return kUsClubs; }
 std::span<const std::string_view> hostResorts() { return kHostResorts; }
 std::span<const std::string_view> meetTitles() { return kMeetTitles; }
 std::span<const std::string_view> disqualificationReasons() { return kDsqReasons; }

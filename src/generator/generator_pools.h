@@ -20,6 +20,8 @@ std::span<const std::string_view> menGivenNames();
 std::span<const Place> homePlaces();
 // Resorts of visiting skiers from other nations.
 std::span<const Place> visitorPlaces();
+// Clubs of United States skiers, for the made-up national lists.
+std::span<const std::string_view> usClubs();
 // Officials as typed on the judges' page: "SURNAME, Given [NAT]".
 std::span<const std::string_view> officials();
 // Resorts that host a meet, with their region, for a meet without a location.

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/cp1252.h"
 #include "generator/generator_internal.h"
 #include "generator/generator_pools.h"
+#include "generator/number_pool.h"
 #include "model/age_classes.h"
-#include "model/entrant_checks.h"
 #include "model/meet.h"
 #include "model/names.h"
 #include "scoring/moguls.h"
@@ -20,6 +19,7 @@ namespace velmora {
 namespace {
 
 using generator::EventPlan;
+using generator::NumberPool;
 using generator::Skier;
 using generator::Specialty;
 
@@ -58,36 +58,6 @@ constexpr std::array<EventPlan, kMaxGeneratedEvents> kPlans = {{
 
 std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
 
-// National and FIS numbers that no other entrant holds.
-class NumberPool {
- public:
-  explicit NumberPool(SeededRandom& random) : random_(random) {}
-
-  // Seven digits whose last is the check digit of the others.
-  std::string nationalId() {
-    for (;;) {
-      std::string id = std::to_string(random_.between(100000, 999999));
-      for (char check = '0'; check <= '9'; ++check) {
-        if (nationalIdDigitOk(id + check)) {
-          id += check;
-          break;
-        }
-      }
-      if (id.size() == 7 && used_.insert(id).second) return id;
-    }
-  }
-
-  std::string fisCode() {
-    for (;;) {
-      std::string code = std::to_string(random_.between(2100000, 2999999));
-      if (used_.insert(code).second) return code;
-    }
-  }
-
- private:
-  SeededRandom& random_;
-  std::set<std::string> used_;
-};
 
 // Full names not yet given, per sex, in a drawn order.
 class NamePool {

@@ -7,6 +7,7 @@
 #include "core/text_format.h"
 #include "document/document_messages.h"
 #include "model/model_messages.h"
+#include "registry/registry_messages.h"
 #include "reports/reports_messages.h"
 #include "scoring/scoring_messages.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 // Every layer's table; a layer that adds messages adds its table here.
 std::vector<const MessageTable*> everyLayer() {
-  return {&messageTableOf(CoreMsg{}), &messageTableOf(ModelMsg{}), &messageTableOf(ScoringMsg{}),
+  return {&messageTableOf(CoreMsg{}),     &messageTableOf(ModelMsg{}),
+          &messageTableOf(ScoringMsg{}),  &messageTableOf(RegistryMsg{}),
           &messageTableOf(DocumentMsg{}), &messageTableOf(ReportsMsg{})};
 }
 
