@@ -10,15 +10,17 @@
 #include "registry/registry_messages.h"
 #include "reports/reports_messages.h"
 #include "scoring/scoring_messages.h"
+#include "structure/structure_messages.h"
 
 namespace velmora {
 namespace {
 
 // Every layer's table; a layer that adds messages adds its table here.
 std::vector<const MessageTable*> everyLayer() {
-  return {&messageTableOf(CoreMsg{}),     &messageTableOf(ModelMsg{}),
-          &messageTableOf(ScoringMsg{}),  &messageTableOf(RegistryMsg{}),
-          &messageTableOf(DocumentMsg{}), &messageTableOf(ReportsMsg{})};
+  return {&messageTableOf(CoreMsg{}),      &messageTableOf(ModelMsg{}),
+          &messageTableOf(ScoringMsg{}),   &messageTableOf(RegistryMsg{}),
+          &messageTableOf(StructureMsg{}), &messageTableOf(DocumentMsg{}),
+          &messageTableOf(ReportsMsg{})};
 }
 
 TEST(MessageCatalog, EveryMessageHasAnEnglishAndAFrenchTextWithTheSameConversions) {
