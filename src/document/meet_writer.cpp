@@ -139,8 +139,10 @@ class Writer {
     put("CodexF", ev.codexFemale);
     put("CodexM", ev.codexMale);
     if (ev.ruleSet == RuleSet::Moguls) {
-      if (!ev.paceTimeFemaleAuto) putDouble("TimeF", ev.paceTimeFemale, 5.0);
-      if (!ev.paceTimeMaleAuto) putDouble("TimeM", ev.paceTimeMale, 5.0);
+      // A typed pace is written whatever its value: without the line the
+      // next read would take the pace from the course length again.
+      if (!ev.paceTimeFemaleAuto) put("TimeF", formatFileDouble(ev.paceTimeFemale));
+      if (!ev.paceTimeMaleAuto) put("TimeM", formatFileDouble(ev.paceTimeMale));
     }
     if (ev.dates[0] != 0 || ev.dates[1] != 0 || ev.dates[2] != 0) {
       std::string dates;

@@ -1,5 +1,6 @@
 #include "model/age_classes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/clock.h"
@@ -48,10 +49,30 @@ constexpr std::array kCodesWithClasses{kCodeDIV, kCodeJUN, kCodeEQS, kCodeROC, k
 
 }  // namespace
 
+int seasonOfDate(int year, int month) { return month >= 7 ? year : year - 1; }
+
 int seasonYear(const Clock& clock) {
   const std::tm now = localNow(clock);
-  const int year = now.tm_year + 1900;
-  return now.tm_mon + 1 >= 7 ? year : year - 1;
+  return seasonOfDate(now.tm_year + 1900, now.tm_mon + 1);
+}
+
+int meetSeason(const Meet& meet) {
+  int latest = 0;  // year * 100 + month of the latest dated event
+  for (int e = 0; e < meet.eventCount; ++e) {
+    const auto& dates = meet.events[static_cast<std::size_t>(e)].dates;  // month, day, year
+    const int month = dates[0];
+    const int rawYear = dates[2];
+    // Years below 100 count from 1900. The day does not move the season.
+    const int year = rawYear > 0 && rawYear < 100 ? rawYear + 1900 : rawYear;
+    if (year <= 0 || year > 9999 || month < 1 || month > 12) continue;
+    latest = std::max(latest, year * 100 + month);
+  }
+  return latest == 0 ? 0 : seasonOfDate(latest / 100, latest % 100);
+}
+
+int seasonYear(const ProgramContext& ctx, const Meet& meet) {
+  const int season = meetSeason(meet);
+  return season != 0 ? season : seasonYear(ctx.clock());
 }
 
 const AgeClassTable& ageClassTable(ClassTable table) {
@@ -104,7 +125,7 @@ bool classifyAge(const ProgramContext& ctx, Meet& meet, Entrant& entrant) {
   }
   meet.currentClassTable = classTableFor(meet);
   const AgeClassTable& table = ageClassTable(meet.currentClassTable);
-  const int index = classIndex(table, classAge(meet, entrant, seasonYear(ctx.clock())));
+  const int index = classIndex(table, classAge(meet, entrant, seasonYear(ctx, meet)));
   entrant.group = std::string(1, sex) + static_cast<char>('A' + index);
   entrant.group2 = std::string(1, sex) + std::string(table.labels[static_cast<std::size_t>(index)]);
   return true;

@@ -15,6 +15,15 @@ class ProgramContext;
 // The year a season started: a season runs from July to June, so January 2021
 // belongs to the 2020 season. Ages count from it.
 int seasonYear(const Clock& clock);
+int seasonOfDate(int year, int month);
+
+// The season of the meet's latest dated event; 0 when no event has a date.
+int meetSeason(const Meet& meet);
+
+// The season ages count from: the meet's own, so that reopening an old meet
+// years later classifies everyone as before; only a meet without any dated
+// event takes today's season.
+int seasonYear(const ProgramContext& ctx, const Meet& meet);
 
 struct AgeClassTable {
   // Ascending age thresholds, the last one 10000.

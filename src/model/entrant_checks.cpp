@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-// Ages 4 to 69 in the current season.
+// Ages 4 to 69 in the meet's season.
 constexpr int kYoungestAge = 4;
 constexpr int kOldestAge = 69;
 
@@ -25,11 +25,11 @@ bool askYesNo(ProgramContext& ctx, ModelMsg question) {
 
 }  // namespace
 
-bool checkBirthYear(ProgramContext& ctx, int& year) {
+bool checkBirthYear(ProgramContext& ctx, const Meet& meet, int& year) {
   if (year == 0) return true;
   if (year >= 30 && year <= 99) year += 1900;
   if (year >= 0 && year < 30) year += 2000;
-  const int season = seasonYear(ctx.clock());
+  const int season = seasonYear(ctx, meet);
   if (year >= season - kOldestAge && year <= season - kYoungestAge) return true;
   ctx.say(ModelMsg::EntrantAgeUnrealistic, Buttons::Ok, Icon::Warning);
   return false;

@@ -13,8 +13,9 @@ namespace velmora {
 class ProgramContext;
 
 // Widens a two-digit year (30..99 to 19xx, 0..29 to 20xx) in place and accepts
-// 0 (not given) or a year that makes the skier 4 to 69 in the current season.
-bool checkBirthYear(ProgramContext& ctx, int& year);
+// 0 (not given) or a year that makes the skier 4 to 69 in the meet's season,
+// the one its age classes count from.
+bool checkBirthYear(ProgramContext& ctx, const Meet& meet, int& year);
 
 // Turns the text into one upper-case letter ("" becomes "?") and accepts M, F, ?.
 bool checkSex(ProgramContext& ctx, std::string& text);

@@ -134,7 +134,8 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor r
       } else {
         result = std::max(first.points, 0.0) + std::max(last.points, 0.0);
       }
-      if (result == 0) {
+      // A jump judged 0 is a result; only a skier without a scored run has none.
+      if (result == 0 && first.points < 0 && last.points < 0) {
         result = first.points == kDnfValue || last.points == kDnfValue ? kDnfValue : kDnsValue;
       }
       entrant.bestRunValue[e] = result;

@@ -263,6 +263,12 @@ JudgeField LeaveJudgeField(ProgramContext& ctx, Meet& meet, int e, int slot,
     field.focusBack = true;
     return field;
   }
+  // A field left empty holds no mark to check: it is not a typed 0, which
+  // the moguls turn fields refuse.
+  if (entry.find_first_not_of(' ') == std::string_view::npos) {
+    field.shown.clear();
+    return field;
+  }
   JudgeValueCheck check =
       CheckJudgeValue(ctx, field.entry.value, field.entry.formula, slot, event, meet);
   field.value = check.value;

@@ -45,8 +45,14 @@ bool MogulPaceUsable(const Meet& meet, const Event& event, char sex) {
   return mogulPace(event, sex) >= 10 || meet.meetType == MeetType::Rocky;
 }
 
+namespace {
+constexpr double kNoTimeSeconds = 990;
+}  // namespace
+
+double comparedRunTime(double time) { return time > 0 ? time : kNoTimeSeconds; }
+
 double TimePoints(double time, double pace) {
-  if (time == 0) time = 990;
+  if (time == 0) time = kNoTimeSeconds;
   const double t = std::clamp(48 - time * 32 / pace, 0.0, 20.0);
   return cutHundredths(t);
 }

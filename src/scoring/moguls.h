@@ -37,6 +37,10 @@ bool MogulPaceUsable(const Meet& meet, const Event& event, char sex);
 // 990 s.
 double TimePoints(double time, double pace);
 
+// The time a run counts with when times are compared: a run without a time
+// (0 or below) counts as 990 s, slower than any time the clock can give.
+double comparedRunTime(double time);
+
 struct MogulPoints {
   double runPoints = -1;
   double timePoints = 0;

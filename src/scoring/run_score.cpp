@@ -95,7 +95,9 @@ void ComputeComponentTrims(const Event& event, RunScore& run) {
     if (judgeMissing(run.judge[j])) return;  // an incomplete panel has no trimmed value
   }
   const bool trim = (aerials || event.ruleSet == RuleSet::Moguls) && count > 3;
-  const int divisor = trim ? 3 : count;
+  // The mean of the judges that are left: dropping the highest and the lowest
+  // of four leaves two, and dividing their sum by three would cost a third.
+  const int divisor = trim ? count - 2 : count;
 
   // Only the first kComponentSlots terms of a judge take part: later ones
   // would be components beyond the slots.

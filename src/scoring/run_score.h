@@ -28,8 +28,8 @@ std::vector<double> SignedTerms(const std::string& reduced);
 // split judges). Term k of every judge's reduced formula is component k (a
 // judge without a formula gives its value as component 0). Moguls and Aerials
 // panels of more than three judges drop each component's highest and lowest
-// judge and divide by 3; other panels divide by the number of judges. A panel
-// with a missing judge gives trimmedPrimary -1.
+// judge and divide by the number of judges left; other panels divide by the
+// number of judges. A panel with a missing judge gives trimmedPrimary -1.
 void ComputeComponentTrims(const Event& event, RunScore& run);
 
 // Aerial run points: DD (thousandths) x total, cut to hundredths with the

@@ -6,6 +6,7 @@
 
 #include "model/event_kinds.h"
 #include "model/meet.h"
+#include "scoring/moguls.h"
 #include "scoring/panel.h"
 #include "scoring/ranking.h"
 
@@ -94,7 +95,7 @@ StageKeys eventStages(const Meet& meet, const SortRequest& request, SortKey kind
       const RunScore& t = runOrFresh(entrant, e, decidingRun(meet, request, kind, entrant));
       keys.add(t.primaryPoints * 100);
       keys.add(t.secondaryPoints * 100);
-      keys.add(100 - t.runTime() * 100);  // the faster time wins
+      keys.add(100 - comparedRunTime(t.runTime()) * 100);  // the faster time wins
       break;
     }
     case RuleSet::BigAir:

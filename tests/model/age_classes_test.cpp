@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
+#include "model/meet.h"
 #include "model/meet_codes.h"
 #include "support/test_world.h"
 
@@ -23,6 +27,37 @@ TEST(SeasonYear, SeasonsTurnOnTheFirstOfJuly) {
   for (const Case& c : cases) {
     const FixedClock clock(makeLocalTime(c.year, c.month, c.day));
     EXPECT_EQ(seasonYear(clock), c.season) << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+TEST(MeetSeason, TheLatestDatedEventDecidesAndSeasonsTurnInJuly) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 3>> dates;  // month, day, year per event
+    int season;
+  };
+  const Case cases[] = {
+      {"no events", {}, 0},
+      {"no dated event", {{0, 0, 0}, {0, 0, 0}}, 0},
+      {"february", {{2, 6, 2021}}, 2020},
+      {"july turns the season", {{7, 1, 2021}}, 2021},
+      {"june stays in the season before", {{6, 30, 2021}}, 2020},
+      {"the latest event wins, wherever it sits",
+       {{12, 10, 2020}, {3, 14, 2022}, {1, 20, 2021}},
+       2021},
+      {"an undated event is passed over", {{0, 0, 0}, {1, 9, 2019}}, 2018},
+      {"a year below 100 counts from 1900", {{1, 9, 99}}, 1998},
+      {"a month out of range is no date", {{13, 1, 2030}, {2, 1, 2021}}, 2020},
+      {"a year without a month is no date", {{0, 0, 2030}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    for (const auto& date : c.dates) {
+      addEvent(world.meet, RuleSet::Moguls);
+      world.meet.events[world.meet.eventCount - 1].dates = date;
+    }
+    EXPECT_EQ(meetSeason(world.meet), c.season);
   }
 }
 
@@ -165,7 +200,19 @@ TEST(ClassifyAge, SkateboardBirthdaysAfterJuneCountNextSeason) {
   EXPECT_EQ(classAge(world.meet, skier, 2020), 11);
 }
 
-TEST(ClassifyAge, AgesFollowTheClockSeason) {
+TEST(ClassifyAge, AMeetWithADatedEventKeepsItsClassesYearsLater) {
+  TestWorld world;
+  world.clock.set(makeLocalTime(2026, 12, 3));
+  addEvent(world.meet, RuleSet::Moguls);
+  world.meet.events[0].dates = {2, 6, 2021};  // the 2020 season
+  Entrant& man = world.addEntrant("SMITH,John", 'M');
+  man.birthYear = 2008;  // 12 in the 2020 season
+  EXPECT_TRUE(classifyAge(world.ctx, world.meet, man));
+  EXPECT_EQ(man.group, "MD");
+  EXPECT_EQ(man.group2, "M13");
+}
+
+TEST(ClassifyAge, AgesFollowTheClockSeasonOnlyWithoutADatedEvent) {
   TestWorld world;
   world.clock.set(makeLocalTime(2026, 12, 3));
   Entrant& man = world.addEntrant("SMITH,John", 'M');

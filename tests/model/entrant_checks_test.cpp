@@ -32,7 +32,7 @@ TEST(CheckBirthYear, TwoDigitYearsWidenAndAgesOutsideFourToSixtyNineAreRefused) 
   for (const Case& c : cases) {
     TestWorld world;
     int year = c.typed;
-    EXPECT_EQ(checkBirthYear(world.ctx, year), c.accepted) << c.typed;
+    EXPECT_EQ(checkBirthYear(world.ctx, world.meet, year), c.accepted) << c.typed;
     EXPECT_EQ(year, c.stored) << c.typed;
     const auto& prompts = world.prompter.prompts();
     if (c.accepted) {
@@ -52,7 +52,20 @@ TEST(CheckBirthYear, TheAcceptedYearsMoveWithTheSeason) {
        {std::pair{1956, false}, std::pair{1957, true}, std::pair{2022, true},
         std::pair{2023, false}, std::pair{22, true}, std::pair{51, false}}) {
     int year = typed;
-    EXPECT_EQ(checkBirthYear(world.ctx, year), accepted) << typed;
+    EXPECT_EQ(checkBirthYear(world.ctx, world.meet, year), accepted) << typed;
+  }
+}
+
+TEST(CheckBirthYear, AMeetWithADatedEventChecksAgainstItsOwnSeason) {
+  TestWorld world;
+  world.clock.set(makeLocalTime(2026, 12, 3));
+  addEvent(world.meet, RuleSet::Moguls);
+  world.meet.events[0].dates = {2, 6, 2021};  // the 2020 season: 1951..2016 accepted
+  for (auto [typed, accepted] :
+       {std::pair{1950, false}, std::pair{1951, true}, std::pair{2016, true},
+        std::pair{2017, false}, std::pair{2022, false}}) {
+    int year = typed;
+    EXPECT_EQ(checkBirthYear(world.ctx, world.meet, year), accepted) << typed;
   }
 }
 

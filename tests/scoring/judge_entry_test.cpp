@@ -426,6 +426,34 @@ TEST(LeaveJudgeField, ChecksInOrderAndStopsAtTheFirstRefusal) {
   EXPECT_EQ(world.prompter.texts().back(), testing::cp("Numéro ou formule incorrecte: '/'"));
 }
 
+TEST(LeaveJudgeField, AnEmptyMogulTurnFieldIsNotATypedZero) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool refused;
+  };
+  // A five-judge moguls panel at a divisional meet: turn marks under 0.1 are refused.
+  const Case cases[] = {
+      {"empty", "", false},         {"blanks only", "   ", false}, {"a typed 0", "0", true},
+      {"a typed 0.0", "0.0", true}, {"a typed 0.5", "5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    addEvent(world.meet, RuleSet::Moguls);
+    world.meet.events[0].judgeCount = 5;
+    world.meet.events[0].splitJudges = true;
+    world.ctx.hints.decimalPointNotNeeded = true;
+    const JudgeField field = LeaveJudgeField(world.ctx, world.meet, 0, 0, c.typed);
+    EXPECT_EQ(field.focusBack, c.refused);
+    if (c.refused) {
+      EXPECT_EQ(world.prompter.texts(), std::vector<std::string>{"Judge 1 less than 0.1"});
+    } else {
+      EXPECT_TRUE(world.prompter.prompts().empty());
+    }
+  }
+}
+
 // Typed numbers read exactly as the C++ library reads them, the short ones
 // that are read directly included.
 TEST(EvaluateTerms, NumbersReadAsTheLibraryReadsThem) {

@@ -92,6 +92,26 @@ TEST(StatusOrder, ResultsThenDnfDnsDsqNoShow) {
   EXPECT_EQ(r.places(order), (Places{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+TEST(StatusOrder, AnAerialJumpJudged0RanksBelowResultsAndAboveDnf) {
+  RankWorld r(RuleSet::Aerials);
+  struct Skier {
+    const char* name;
+    double run1, run2;
+  };
+  const Skier skiers[] = {{"DNF,A", -1, -2}, {"ZERO,B", 0, -1}, {"JUMPED,C", 12.5, -1}};
+  for (const Skier& s : skiers) {
+    Entrant& entrant = r.add(s.name);
+    r.run(entrant, 0).runPoints = s.run1;
+    r.run(entrant, 1).runPoints = s.run2;
+    if (s.run2 == -2) r.run(entrant, 1).status = RunStatus::Dnf;
+    ComputeEventResult(r.w.meet, entrant, r.e, 1);
+  }
+  const auto order = r.rank();
+  EXPECT_EQ(r.names(order), (Names{"JUMPED,C", "ZERO,B", "DNF,A"}));
+  EXPECT_EQ(r.places(order), (Places{1, 2, 3}));
+  EXPECT_EQ(r.w.meet.entrant(order[1]).eventScore[r.e], 0);
+}
+
 struct MogulRun {
   double turns;
   double air;
@@ -116,6 +136,8 @@ TEST(TieBreak, MogulsTurnsThenAirThenTheFasterTime) {
       {"higher turn points", {12.0, 5.5, 30}, {12.5, 5.0, 31}},
       {"equal turns, higher air", {12.0, 5.0, 30}, {12.0, 5.2, 31}},
       {"equal turns and air, faster", {12.0, 5.0, 30.5}, {12.0, 5.0, 30.0}},
+      {"a run without a time is the slowest", {12.0, 5.0, -1}, {12.0, 5.0, 99.99}},
+      {"a time of 0 is no time either", {12.0, 5.0, 0}, {12.0, 5.0, 99.99}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

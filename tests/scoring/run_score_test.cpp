@@ -85,6 +85,73 @@ TEST(ComponentTrims, EqualMarksStillDropTwoDifferentJudges) {
   EXPECT_DOUBLE_EQ(run.trimmedPrimary, 3.0);
 }
 
+TEST(ComponentTrims, TheTrimmedSumIsDividedByTheJudgesLeft) {
+  struct Case {
+    const char* name;
+    RuleSet ruleSet;
+    int judgeCount;
+    bool split;
+    std::vector<double> primary;
+    double trimmed;
+  };
+  const Case cases[] = {
+      {"six moguls judges: four turns leave two",
+       RuleSet::Moguls,
+       6,
+       true,
+       {3.0, 3.4, 3.6, 4.0},
+       7.0 / 2},
+      {"seven moguls judges: five turns leave three",
+       RuleSet::Moguls,
+       7,
+       true,
+       {3.0, 3.2, 3.4, 3.6, 3.8},
+       10.2 / 3},
+      {"five moguls judges: three turns, no trim",
+       RuleSet::Moguls,
+       5,
+       true,
+       {3.0, 3.3, 3.9},
+       10.2 / 3},
+      {"four unsplit aerial judges leave two",
+       RuleSet::Aerials,
+       4,
+       false,
+       {7.0, 8.0, 9.0, 10.0},
+       17.0 / 2},
+      {"five unsplit aerial judges leave three",
+       RuleSet::Aerials,
+       5,
+       false,
+       {6.0, 7.0, 8.0, 9.0, 10.0},
+       24.0 / 3},
+      {"six unsplit aerial judges leave four",
+       RuleSet::Aerials,
+       6,
+       false,
+       {5.0, 6.0, 7.0, 8.0, 9.0, 10.0},
+       30.0 / 4},
+      {"three unsplit aerial judges, no trim",
+       RuleSet::Aerials,
+       3,
+       false,
+       {6.0, 7.0, 9.0},
+       22.0 / 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Event event;
+    event.ruleSet = c.ruleSet;
+    event.judgeCount = c.judgeCount;
+    event.splitJudges = c.split;
+    RunScore run;
+    for (std::size_t j = 0; j < c.primary.size(); ++j) run.judge[j] = c.primary[j];
+    ComputeComponentTrims(event, run);
+    EXPECT_NEAR(run.trimmedPrimary, c.trimmed, 1e-9);
+    EXPECT_NEAR(run.componentValues[0], c.trimmed, 1e-9);
+  }
+}
+
 TEST(ComponentTrims, SignedTermsOfReducedFormulas) {
   EXPECT_EQ(SignedTerms("3.4-0.5"), (std::vector<double>{3.4, -0.5}));
   EXPECT_EQ(SignedTerms("-1+2"), (std::vector<double>{-1, 2}));
@@ -244,6 +311,20 @@ TEST(RunScore, SevenMogulJudgesTrimTurnsAndDeductionsIndependently) {
   EXPECT_DOUBLE_EQ(m.skier.eventScore[m.e], 16.0 + 18.22);
 }
 
+TEST(RunScore, SixMogulJudgesCountTheTwoTurnJudgesLeftAtFullWeight) {
+  MogulWorld m(6, 25.0);
+  const char* turns[] = {"3.0-0.1", "3.4-0.3", "3.6-0.2", "4.0-0.4"};
+  for (int j = 0; j < 4; ++j) {
+    m.run.typedTextNormal[j] = turns[j];
+    m.run.judge[j] = 3;
+  }
+  m.run.runValue = 25.0;  // at the pace: 16.00
+  ComputeRunScore(m.w.ctx, m.w.meet, m.skier, m.e, 0);
+  // Turn marks 3.4 + 3.6 and deductions -0.2 - 0.3 are left: (7.0 - 0.5) / 2 x 3.
+  EXPECT_NEAR(m.run.primaryPoints, 9.75, 1e-9);
+  EXPECT_DOUBLE_EQ(m.run.runPoints, 16.0 + 9.75);
+}
+
 TEST(RunScore, MogulTotalsByMeetRules) {
   {
     // Five judges: turn points are the mean of three times 3; without a usable
@@ -379,6 +460,25 @@ TEST(EventResult, RunsCombinePerEventKind) {
        -2,
        same},
       {"aerials, no jumps", RuleSet::Aerials, ElimMode::GreatestRunWins, {{-1}, {-1}}, -1, same},
+      {"aerials, one jump judged 0",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{0}, {-1}},
+       0,
+       same},
+      {"aerials, a jump judged 0 and a DNF",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{0}, {0, RunStatus::Dnf}},
+       0,
+       same},
+      {"table top, the better jump judged 0",
+       RuleSet::Aerials,
+       ElimMode::GreatestRunWins,
+       {{-1}, {0}},
+       0,
+       same,
+       Discipline::TableTop},
       {"table top: better jump",
        RuleSet::Aerials,
        ElimMode::GreatestRunWins,
