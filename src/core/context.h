@@ -42,14 +42,16 @@ class ProgramContext {
   OnceHints hints;
   // Set by the registry once it is loaded; null finds nothing.
   const OfficialLookup* officials = nullptr;
+  // While a file is read, the line being read (1-based), so that every
+  // message about it can say where; 0 otherwise.
+  int fileLine = 0;
   // Called when the user chooses Abort on an internal check report.
   std::function<void()> abortHandler;
 
   // The context's one T, made with T's default constructor on first use; it
   // lives as long as the context.
   template <typename T>
-    requires std::derived_from<T, ContextPart> && std::default_initializable<T>
-  T& part() {
+  requires std::derived_from<T, ContextPart> && std::default_initializable<T> T& part() {
     std::unique_ptr<ContextPart>& slot = parts_[std::type_index(typeid(T))];
     if (!slot) slot = std::make_unique<T>();
     return static_cast<T&>(*slot);

@@ -19,6 +19,8 @@ struct Prompt {
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
   std::optional<Answer> preselected;  // none: the first button
+  // The line of the file being read that the message is about; 0 for none.
+  int fileLine = 0;
 };
 
 // The answer a person gets by pressing Enter: the preselected one, else the

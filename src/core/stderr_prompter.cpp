@@ -1,16 +1,40 @@
 #include "core/stderr_prompter.h"
 
-#include <string>
-
 #include "core/cp1252.h"
 
 namespace velmora {
 
+std::string oneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool afterBreak = false;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+      afterBreak = true;
+      continue;
+    }
+    if (afterBreak) {
+      if (c == ' ') continue;
+      if (!out.empty()) out += ' ';
+      afterBreak = false;
+    }
+    out += c;
+  }
+  return out;
+}
+
 Answer StderrPrompter::ask(const Prompt& prompt) {
-  const std::string text = cp1252ToUtf8(prompt.text);
-  std::fprintf(out_, "message: %s\n", text.c_str());
+  const Answer answer = defaultAnswer(prompt);
+  std::string line = "message: ";
+  if (prompt.fileLine > 0) line += "line " + std::to_string(prompt.fileLine) + ": ";
+  line += cp1252ToUtf8(oneLine(prompt.text));
+  line += " [";
+  line += answerName(answer);
+  line += "]\n";
+  std::fwrite(line.data(), 1, line.size(), out_);
   std::fflush(out_);
-  return defaultAnswer(prompt);
+  return answer;
 }
 
 }  // namespace velmora

@@ -1,13 +1,21 @@
 #pragma once
-// The prompter of velmora-cli: each message goes to standard error as
-// "message: <text>" in UTF-8 and is answered with its default answer.
-// Progress and status texts are not printed: scripts read standard error.
+// The prompter of velmora-cli: each message goes to standard error on one
+// line, "message: <text> [<answer taken>]" in UTF-8 ("message: line <n>:
+// <text> [<answer>]" for a message about a line of a file being read), and is
+// answered with its default answer. Progress and status texts are not
+// printed: scripts read standard error.
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "core/prompter.h"
 
 namespace velmora {
+
+// A message's text on one line: each line break, with the blanks around it,
+// becomes one blank.
+std::string oneLine(std::string_view text);
 
 class StderrPrompter : public Prompter {
  public:

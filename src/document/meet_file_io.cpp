@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -28,6 +29,11 @@ void reportFileProblem(ProgramContext& ctx, DocumentMsg message, const std::stri
 
 bool loadMeetFile(ProgramContext& ctx, const std::string& path, Meet& meet,
                   const LoadOptions& options, ReadResult* result) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    reportFileProblem(ctx, DocumentMsg::FileCannotOpen, path, EISDIR);
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     reportFileProblem(ctx, DocumentMsg::FileCannotOpen, path, errno ? errno : ENOENT);
@@ -57,8 +63,12 @@ bool loadMeetFile(ProgramContext& ctx, const std::string& path, Meet& meet,
 
 bool saveMeetFile(ProgramContext& ctx, const Meet& meet, const std::string& path) {
   int error = 0;
+  std::error_code ignored;
+  const bool hadFile = std::filesystem::is_regular_file(path, ignored);
   if (!writeFileSafely(path, writeMeet(ctx, meet), &error)) {
-    reportFileProblem(ctx, DocumentMsg::FileCannotWrite, path, error);
+    // Only a file that was there can be said to be unchanged.
+    reportFileProblem(ctx, hadFile ? DocumentMsg::FileCannotWrite : DocumentMsg::FileCannotWriteNew,
+                      path, error);
     return false;
   }
   return true;

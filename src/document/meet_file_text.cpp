@@ -31,6 +31,7 @@ bool MeetLineReader::nextPhysical(std::string_view& line) {
     if (!terminated) end = bytes_.size();
     std::string_view raw = bytes_.substr(pos_, end - pos_);
     pos_ = terminated ? end + 1 : end;
+    ++fileLine_;
     if (terminated && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (raw.empty()) {
       ended_ = true;
@@ -47,6 +48,7 @@ bool MeetLineReader::nextPhysical(std::string_view& line) {
 bool MeetLineReader::next(std::string& line) {
   std::string_view piece;
   if (!nextPhysical(piece)) return false;
+  lineStart_ = fileLine_;
   line.assign(piece);
   while (!line.empty() && line.back() == '\\') {
     line.pop_back();

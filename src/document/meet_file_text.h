@@ -25,6 +25,10 @@ class MeetLineReader {
   // The next logical line (continuations joined); false at the end of the file.
   bool next(std::string& line);
 
+  // The line of the file (1-based, counting physical lines) where the last
+  // logical line began, for messages about it.
+  int lineNumber() const { return lineStart_; }
+
   // Bytes consumed so far, for progress.
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
@@ -37,6 +41,8 @@ class MeetLineReader {
   std::size_t pos_ = 0;
   std::string_view pending_;  // the rest of a line longer than a physical line
   bool ended_ = false;
+  int fileLine_ = 0;   // lines of the file taken so far
+  int lineStart_ = 0;  // the file line where the last logical line began
 };
 
 // A logical line split at its first '=' into a lower-cased key, an optional

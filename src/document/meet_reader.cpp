@@ -47,6 +47,7 @@ int MeetReader::eventByCode(std::string_view code) const {
 
 bool MeetReader::nextLine(std::string& line) {
   const bool got = lines_.next(line);
+  ctx_.fileLine = got ? lines_.lineNumber() : 0;
   // The progress display changes in tenths only; it is told when a tenth is
   // passed, not at every line.
   const long long position = static_cast<long long>(lines_.position() / 10);
@@ -70,6 +71,7 @@ Flow MeetReader::askToGoOn(std::string text) {
 
 ReadResult MeetReader::run() {
   Flow flow = readAll();
+  ctx_.fileLine = 0;  // what follows is about the whole meet, not a line
   if (flow != Flow::StopAtOnce) finish();
   result_.end = flow == Flow::StopAtOnce ? ReadEnd::EventLimit
                 : stoppedEarly_          ? ReadEnd::Stopped

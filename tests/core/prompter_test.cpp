@@ -79,10 +79,45 @@ TEST(StderrPrompter, PrintsUtf8AndTakesTheDefault) {
               Answer::Cancel);
     EXPECT_EQ(prompter.ask(Prompt{"Illegal bib", Buttons::OkCancel, Icon::None, std::nullopt}),
               Answer::Ok);
+    EXPECT_EQ(prompter.ask(Prompt{"Ages \r\n  differ. \nOK?", Buttons::YesNo, Icon::Question,
+                                  Answer::No, 12}),
+              Answer::No);
   }
   std::fclose(out);
-  EXPECT_EQ(std::string(buffer, size), "message: Café?\nmessage: Illegal bib\n");
+  EXPECT_EQ(std::string(buffer, size),
+            "message: Café? [Cancel]\nmessage: Illegal bib [OK]\n"
+            "message: line 12: Ages differ. OK? [No]\n");
   std::free(buffer);
+}
+
+TEST(StderrPrompter, EveryMessageTakesOneLine) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* line;
+  } rows[] = {
+      {"plain", "Illegal bib", "Illegal bib"},
+      {"blank before a break", "Incorrect data. \nHit OK", "Incorrect data. Hit OK"},
+      {"CR LF and blanks after", "a\r\n   b", "a b"},
+      {"several breaks", "a\n\n\nb", "a b"},
+      {"leading break", "\n   (SMITH,John: Moguls)", "(SMITH,John: Moguls)"},
+      {"trailing break", "Done.\n", "Done."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(oneLine(row.text), row.line);
+  }
+}
+
+TEST(ProgramContext, MessagesCarryTheLineOfTheFileBeingRead) {
+  TestWorld world;
+  world.ctx.fileLine = 7;
+  world.ctx.say("Illegal bib");
+  world.ctx.fileLine = 0;
+  world.ctx.say("Saved");
+  ASSERT_EQ(world.prompter.prompts().size(), 2u);
+  EXPECT_EQ(world.prompter.prompts()[0].fileLine, 7);
+  EXPECT_EQ(world.prompter.prompts()[1].fileLine, 0);
 }
 
 }  // namespace
