@@ -6,53 +6,123 @@
 
 namespace velmora::cli {
 
-int runAutoreg(const Args& args);
-int runDd(const Args& args);
-int runGenerate(const Args& args);
-int runGeneratePeople(const Args& args);
-int runInfo(const Args& args);
-int runJudge(const Args& args);
-int runPeople(const Args& args);
-int runResave(const Args& args);
-int runStandings(const Args& args);
-int runTd(const Args& args);
+int runAutoreg(CommandLine& line);
+int runDd(CommandLine& line);
+int runGenerate(CommandLine& line);
+int runGeneratePeople(CommandLine& line);
+int runInfo(CommandLine& line);
+int runJudge(CommandLine& line);
+int runPeople(CommandLine& line);
+int runResave(CommandLine& line);
+int runStandings(CommandLine& line);
+int runTd(CommandLine& line);
+
+namespace {
+
+constexpr std::array<std::string_view, 1> kMeetArgument{"MEET.vlm"};
+
+constexpr std::array<OptionSpec, 5> kAutoregOptions{
+    {{"--people"}, {"--country"}, {"--mark-fixes", false}, {"--apply", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 4> kDdOptions{
+    {{"--mode"}, {"--sex"}, {"--meet"}, {"--discipline"}}};
+constexpr std::array<std::string_view, 1> kDdArguments{"CODE"};
+constexpr std::array<OptionSpec, 6> kGenerateOptions{
+    {{"--entrants"}, {"--events"}, {"--seed"}, {"--out"}, {"--title"}, {"--location"}}};
+constexpr std::array<OptionSpec, 3> kGeneratePeopleOptions{{{"--people"}, {"--seed"}, {"--out"}}};
+constexpr std::array<OptionSpec, 6> kJudgeOptions{
+    {{"--rule"}, {"--judges"}, {"--split", false}, {"--slot"}, {"--discipline"}, {"--meet"}}};
+constexpr std::array<std::string_view, 1> kJudgeArguments{"ENTRY"};
+constexpr std::array<OptionSpec, 2> kPeopleOptions{{{"--name"}, {"--id"}}};
+constexpr std::array<std::string_view, 1> kPeopleArguments{"HOMEDIR"};
+constexpr std::array<std::string_view, 2> kResaveArguments{"IN.vlm", "OUT.vlm"};
+constexpr std::array<OptionSpec, 2> kStandingsOptions{{{"--event"}, {"--run"}}};
+constexpr std::array<OptionSpec, 2> kTdOptions{{{"--template"}, {"--out"}}};
+
+}  // namespace
 
 std::span<const Command> allCommands() {
   static const std::array commands = {
       Command{"autoreg",
               "MEET.vlm --people HOMEDIR [--country both|us|can] [--mark-fixes] "
               "[--apply --out OUT.vlm]",
-              "Lists every national person beside the matching entrant, tab-separated as the "
-              "automatic registration screen shows the rows (FIS columns on FIS meets only); "
-              "--mark-fixes marks the entrants that differ, --apply writes the marked rows into "
-              "a copy of the meet.",
-              runAutoreg},
+              "Lists every national person beside the matching entrant, as the automatic "
+              "registration screen shows the rows; --mark-fixes marks the entrants that differ, "
+              "--apply writes the marked rows into a copy of the meet.",
+              "One tab-separated line per person, in the screen's columns: the marker, U or C "
+              "(the US or the Canadian list), the person's name, national number, FIS code "
+              "(FIS meets only), sex and birth date, then the matched entrant's columns.",
+              kAutoregOptions, kMeetArgument, runAutoreg},
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
-              runDd},
+              "Line 1: the DD in thousandths (moguls: one number per jump). Then "
+              "canonical=<the code as the program rewrites it> and analysis=<each part's "
+              "value> (analysis2= for a second mogul jump). A code that is empty or fails "
+              "prints 0, its message, and exits with 1.",
+              kDdOptions, kDdArguments, runDd},
       Command{"generate",
               "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
               "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",
+              "The same seed gives the same meet; only the save time differs.",
+              kGenerateOptions,
+              {},
               runGenerate},
-      Command{"generate-people", "--people N --seed S --out HOMEDIR",
+      Command{"generate-people",
+              "--people N --seed S --out HOMEDIR",
               "Writes the four national people files of a made-up home folder (N members this "
               "year in the US list, a fifth as many in the Canadian one).",
+              "HOMEDIR is created when it does not exist.",
+              kGeneratePeopleOptions,
+              {},
               runGeneratePeople},
-      Command{"info", "MEET.vlm",
-              "Reads a meet file and prints its code, title, events and entrants.", runInfo},
+      Command{"info",
+              "MEET.vlm",
+              "Reads a meet file and prints its code, title, events and entrants.",
+              "Lines: \"code: <meet code>\", \"title: <title>\", \"location: <location>\", one "
+              "\"event: <code>\\t<title>\\t<rule set letter>\\t<judges>\\t<entrants in it>\" per "
+              "event, and \"entrants: <count>\".",
+              {},
+              kMeetArgument,
+              runInfo},
       Command{"judge",
               "ENTRY --rule R [--judges N] [--split] [--slot K] [--discipline D] [--meet CODE]",
-              "Checks and evaluates one judge's entry as the score screen does.", runJudge},
+              "Checks and evaluates one judge's entry as the score screen does.",
+              "Lines: normalized=<the formula as rewritten>, reduced=<each group replaced by "
+              "its value>, value=<the entry's value>, components=<parts joined by +>, "
+              "terms=<parts joined by + or ->, minus=<count of ->, checked=<the value kept "
+              "after the range checks>. Feature marks (--rule B, \"56/21/1H\"): features=<the "
+              "marks>, value=<their sum>. Moguls judges are always split into turn and air "
+              "judges; --split splits the others. --slot counts from 1 (default 1) and "
+              "--judges defaults to 3. An entry that is refused prints error=<the offending "
+              "character> (feature marks: error=<the marks as typed>) or the lines above, with "
+              "its message, and exits with 1. An entry that starts with \"--\" goes last, "
+              "after \"--\".",
+              kJudgeOptions, kJudgeArguments, runJudge},
       Command{"people", "HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)",
               "Prints the first national person with that name or number, one field a line.",
-              runPeople},
-      Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
+              "Lines: name=, id=, fis=, sex=, born=, club=, division=, nation=, current= (1 on "
+              "this year's list), then the national points halfpipe=, slopestyle=, bigair=, "
+              "duals=. Nobody found exits with 1.",
+              kPeopleOptions, kPeopleArguments, runPeople},
+      Command{"resave",
+              "IN.vlm OUT.vlm",
+              "Reads a meet file and writes it again (safely).",
+              "OUT.vlm is written to a temporary file and renamed when complete, so a failed "
+              "save leaves what was there; OUT.vlm may be IN.vlm.",
+              {},
+              kResaveArguments,
               runResave},
       Command{"standings", "MEET.vlm --event CODE [--run N]",
               "Ranks an event (or one of its runs) and prints place, sex, bib, name and result.",
-              runStandings},
+              "One tab-separated line per placed skier: place, sex (M, F or ?), bib, name, and "
+              "the event result (with --run, that run's points) with two decimals, or dns, "
+              "dnf, dsq or noS for a status. Women and men are placed separately. --event "
+              "takes the event's code as info prints it (M, A2, ...).",
+              kStandingsOptions, kMeetArgument, runStandings},
       Command{"td", "MEET.vlm --template T.rtf --out OUT.rtf",
-              "Fills the TD report template with the meet; an existing OUT.rtf is kept.", runTd},
+              "Fills the TD report template with the meet; an existing OUT.rtf is kept.",
+              "An existing OUT.rtf is never replaced (the question takes its default, Cancel) "
+              "and the command exits with 1.",
+              kTdOptions, kMeetArgument, runTd},
   };
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "cli/cli_session.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "core/cp1252.h"
 #include "document/meet_file.h"
@@ -12,50 +13,23 @@ CliSession::CliSession() : ctx(prompter, clock) { resetMeet(meet, ctx.settings);
 
 bool CliSession::open(const std::string& path) { return loadMeetFile(ctx, path, meet); }
 
-OptionList::OptionList(const Args& args) {
-  bool literal = false;
-  for (const std::string& arg : args) {
-    if (!literal && arg == "--") {
-      literal = true;
-      continue;
-    }
-    (literal ? literal_ : args_).push_back(arg);
-  }
+namespace {
+
+bool isDirectory(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
 }
 
-Args OptionList::rest() const {
-  Args all = args_;
-  all.insert(all.end(), literal_.begin(), literal_.end());
-  return all;
+}  // namespace
+
+int CliSession::openOrFail(const std::string& path) {
+  if (isDirectory(path)) return fail("cannot read " + path + ": is a directory");
+  return open(path) ? kExitOk : fail("cannot read " + path);
 }
 
-std::optional<std::string> OptionList::take(std::string_view name) {
-  for (std::size_t i = 0; i + 1 < args_.size(); ++i) {
-    if (args_[i] == name) {
-      std::string value = args_[i + 1];
-      args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(i),
-                  args_.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-      return value;
-    }
-  }
-  return std::nullopt;
-}
-
-bool OptionList::takeFlag(std::string_view name) {
-  for (std::size_t i = 0; i < args_.size(); ++i) {
-    if (args_[i] == name) {
-      args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
-std::optional<std::string> OptionList::unknownOption() const {
-  for (const std::string& arg : args_) {
-    if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') return arg;
-  }
-  return std::nullopt;
+int CliSession::saveOrFail(const std::string& path) {
+  if (isDirectory(path)) return fail("cannot write " + path + ": is a directory");
+  return saveMeetFile(ctx, meet, path) ? kExitOk : fail("cannot write " + path);
 }
 
 void printLine(const std::string& cp1252Text) {

@@ -7,22 +7,12 @@
 #include <string>
 
 #include "cli/cli_session.h"
-#include "document/meet_file.h"
 #include "registry/autoreg_list.h"
 #include "registry/national_registry.h"
 #include "scoring/run_score.h"
 
 namespace velmora::cli {
 namespace {
-
-constexpr std::string_view kUsage =
-    "usage: velmora-cli autoreg MEET.vlm --people HOMEDIR [--country both|us|can] "
-    "[--mark-fixes] [--apply --out OUT.vlm]";
-
-int usageError(std::string_view reason) {
-  fail(std::string(reason) + "\n" + std::string(kUsage));
-  return kExitUsage;
-}
 
 std::optional<CountryChoice> countryFrom(const std::optional<std::string>& text) {
   if (!text || *text == "both") return CountryChoice::Both;
@@ -44,23 +34,19 @@ void printRow(const CliSession& session, const AutoregRow& row) {
 
 }  // namespace
 
-int runAutoreg(const Args& args) {
-  OptionList options(args);
-  const auto people = options.take("--people");
-  const auto countryText = options.take("--country");
-  const auto out = options.take("--out");
-  const bool markFixes = options.takeFlag("--mark-fixes");
-  const bool apply = options.takeFlag("--apply");
-  if (const auto unknown = options.unknownOption()) return usageError("unknown option " + *unknown);
-  if (options.rest().size() != 1) return usageError("the meet file is missing");
-  if (!people) return usageError("--people takes the home folder of the people files");
-  const auto country = countryFrom(countryText);
-  if (!country) return usageError("--country takes both, us or can");
-  if (apply != out.has_value()) return usageError("--apply and --out go together");
+int runAutoreg(CommandLine& line) {
+  const auto people = line.required("--people");
+  const auto out = line.value("--out");
+  const bool markFixes = line.flag("--mark-fixes");
+  const bool apply = line.flag("--apply");
+  const auto country = countryFrom(line.value("--country"));
+  if (!country) line.refuse("--country takes both, us or can");
+  if (apply != out.has_value()) line.refuse("--apply and --out go together");
+  if (!line.error().empty()) return line.usageError();
 
   CliSession session;
   session.ctx.settings.homeDir = *people;
-  if (!session.open(options.rest()[0])) return fail("cannot read " + options.rest()[0]);
+  if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   if (!LoadNationalLists(session.ctx).loaded()) return fail("no people files in " + *people);
 
   session.ctx.part<AutoregMemory>().country = *country;
@@ -72,7 +58,7 @@ int runAutoreg(const Args& args) {
   const AppliedRows applied = ApplyMarkedRows(session.ctx, session.meet, list);
   // Results are ranked by sex.
   if (applied.sexChanged) RecomputeAll(session.ctx, session.meet);
-  if (!saveMeetFile(session.ctx, session.meet, *out)) return fail("cannot write " + *out);
+  if (const int status = session.saveOrFail(*out); status != kExitOk) return status;
   return applied.stoppedAtLimit ? fail("the entrant limit stopped the apply") : kExitOk;
 }
 

@@ -1,7 +1,6 @@
 // velmora-cli dd CODE: the degree of difficulty of a jump code, as the score
 // screens compute it.
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -14,32 +13,25 @@
 
 namespace velmora::cli {
 
-int runDd(const Args& args) {
-  OptionList options(args);
-  const std::string mode = options.take("--mode").value_or("aerial");
-  const std::string sexText = options.take("--sex").value_or("M");
-  const std::string meetText = options.take("--meet").value_or("DIV");
-  const std::optional<std::string> disciplineText = options.take("--discipline");
-  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
-  if (options.rest().size() != 1) {
-    return fail(
-        "usage: velmora-cli dd CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] "
-        "[--discipline D]");
-  }
-  if (mode != "aerial" && mode != "mogul") return fail("--mode takes aerial or mogul");
-  if (sexText != "M" && sexText != "F") return fail("--sex takes M or F");
+int runDd(CommandLine& line) {
+  const std::string mode = line.value("--mode").value_or("aerial");
+  const std::string sexText = line.value("--sex").value_or("M");
+  const std::string meetText = line.value("--meet").value_or("DIV");
+  const std::optional<std::string> disciplineText = line.value("--discipline");
+  if (mode != "aerial" && mode != "mogul") return line.usageError("--mode takes aerial or mogul");
+  if (sexText != "M" && sexText != "F") return line.usageError("--sex takes M or F");
   const int meetCode = findMeetCode(upper1252(meetText));
-  if (meetCode < 0) return fail("unknown meet code '" + meetText + "'");
+  if (meetCode < 0) return line.usageError("unknown meet code '" + meetText + "'");
   const bool mogul = mode == "mogul";
   Discipline discipline = mogul ? Discipline::Moguls : Discipline::Aerials;
   if (disciplineText) {
     const std::optional<Discipline> given =
         disciplineText->size() == 1 ? disciplineFromLetter(toUpper1252((*disciplineText)[0]))
                                     : std::nullopt;
-    if (!given) return fail("--discipline takes one of the letters ATKMDHSBOX");
+    if (!given) return line.usageError("--discipline takes one of the letters ATKMDHSBOX");
     discipline = *given;
   }
-  const std::string codes = utf8ToCp1252(options.rest()[0]);
+  const std::string codes = utf8ToCp1252(line.argument(0));
   const char sex = sexText[0];
 
   CliSession session;
@@ -50,6 +42,8 @@ int runDd(const Args& args) {
   const JumpModes modes = jumpModesFor(session.meet, event);
 
   const std::string canonical = CanonicalJumpCode(codes, modes, sex);
+  // A code of blanks or slashes names no jump: nothing to give a DD to.
+  if (canonical.empty()) return fail("no jump code given");
   const std::string_view text = canonical;
   const std::size_t slash = mogul ? text.find('/') : std::string_view::npos;
   const bool two = slash != std::string_view::npos;

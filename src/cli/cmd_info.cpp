@@ -8,13 +8,9 @@
 
 namespace velmora::cli {
 
-int runInfo(const Args& args) {
-  OptionList options(args);
-  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
-  if (options.rest().size() != 1) return fail("usage: velmora-cli info MEET.vlm");
-
+int runInfo(CommandLine& line) {
   CliSession session;
-  if (!session.open(options.rest()[0])) return fail("cannot read " + options.rest()[0]);
+  if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   const Meet& meet = session.meet;
   printLine("code: " + std::string(meetCodeInfo(meet.meetCode).code));
   printLine("title: " + meet.title);

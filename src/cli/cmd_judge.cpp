@@ -1,7 +1,6 @@
 // velmora-cli judge: one judge's entry, checked and evaluated as the score
 // screen does when the scorer leaves a judge field.
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,33 +11,21 @@
 #include "core/text_format.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
+#include "scoring/feature_scores.h"
 #include "scoring/judge_entry.h"
 
 namespace velmora::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: velmora-cli judge ENTRY --rule R [--judges N] [--split] [--slot K] "
-    "[--discipline D] [--meet CODE]\n"
-    "       (an entry that starts with \"--\" goes last, after \"--\")";
-
 struct JudgeOptions {
   std::string entry;  // UTF-8, as typed on the command line
-  std::optional<RuleSet> ruleSet;
+  RuleSet ruleSet = RuleSet::Aerials;
   int judges = 3;
   bool split = false;
   int slot = 1;
   std::optional<Discipline> discipline;  // none: the rule set's usual discipline
   int meetCode = kCodeDIV;
 };
-
-std::optional<int> parseCount(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kMaxJudges) return std::nullopt;
-  return value;
-}
 
 template <typename Value>
 std::optional<Value> fromOneLetter(const std::string& text,
@@ -47,65 +34,68 @@ std::optional<Value> fromOneLetter(const std::string& text,
   return fromLetter(toUpper1252(text[0]));
 }
 
-// Reads the options; returns the reason when they are not usable.
-std::optional<std::string> parseOptions(const Args& args, JudgeOptions& options) {
-  OptionList list(args);
-  if (const auto rule = list.take("--rule")) {
-    options.ruleSet = fromOneLetter(*rule, ruleSetFromLetter);
-    if (!options.ruleSet) return "--rule takes one letter of ASMDTHB";
+// Reads the options; false (with the usage error recorded) when they are not usable.
+bool parseOptions(CommandLine& line, JudgeOptions& options) {
+  if (const auto rule = line.required("--rule")) {
+    const auto ruleSet = fromOneLetter(*rule, ruleSetFromLetter);
+    if (!ruleSet) line.refuse("--rule takes one letter of ASMDTHB");
+    options.ruleSet = ruleSet.value_or(RuleSet::Aerials);
   }
-  if (const auto discipline = list.take("--discipline")) {
+  if (const auto discipline = line.value("--discipline")) {
     options.discipline = fromOneLetter(*discipline, disciplineFromLetter);
-    if (!options.discipline) return "--discipline takes one letter of ATKMDHSBOX";
+    if (!options.discipline) line.refuse("--discipline takes one letter of ATKMDHSBOX");
   }
-  if (const auto code = list.take("--meet")) {
+  if (const auto code = line.value("--meet")) {
     options.meetCode = findMeetCode(upper1252(*code));
-    if (options.meetCode < 0) return "unknown meet code '" + *code + "'";
+    if (options.meetCode < 0) line.refuse("unknown meet code '" + *code + "'");
   }
-  const std::pair<const char*, int*> counts[] = {{"--judges", &options.judges},
-                                                 {"--slot", &options.slot}};
-  for (const auto& [name, target] : counts) {
-    if (const auto text = list.take(name)) {
-      const std::optional<int> count = parseCount(*text);
-      if (!count) return std::string(name) + " takes a number from 1 to 7";
-      *target = *count;
-    }
+  options.judges = static_cast<int>(line.number("--judges", 1, kMaxJudges).value_or(3));
+  options.slot = static_cast<int>(line.number("--slot", 1, kMaxJudges).value_or(1));
+  // Every moguls event splits its judges into turn and air judges.
+  options.split = line.flag("--split") || options.ruleSet == RuleSet::Moguls;
+  if (options.slot > options.judges) line.refuse("--slot is beyond the judges of the panel");
+  options.entry = line.argument(0);
+  return line.error().empty();
+}
+
+// A multi-feature judge's marks, "56/21/1H".
+int printFeatureField(ProgramContext& ctx, const Event& event, const std::string& entry) {
+  const FeatureField field = LeaveFeatureField(ctx, entry, event);
+  if (field.focusBack) {
+    printLine("error=" + field.shown);
+    return kExitFailure;
   }
-  options.split = list.takeFlag("--split");
-  if (const auto unknown = list.unknownOption()) return "unknown option " + *unknown;
-  if (list.rest().size() != 1) return "one entry is needed";
-  if (!options.ruleSet) return "--rule is required";
-  if (options.slot > options.judges) return "--slot is beyond the judges of the panel";
-  options.entry = list.rest()[0];
-  return std::nullopt;
+  const int sum = FeatureSum(field.scores.marks);
+  printLine("features=" + field.shown);
+  printLine(formatPrintf("value=%.4f", static_cast<double>(sum)));
+  printLine(formatPrintf("checked=%.4f", static_cast<double>(sum)));
+  return kExitOk;
 }
 
 }  // namespace
 
-int runJudge(const Args& args) {
+int runJudge(CommandLine& line) {
   JudgeOptions options;
-  if (const auto reason = parseOptions(args, options)) {
-    fail("judge: " + *reason);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
-    return kExitUsage;
-  }
+  if (!parseOptions(line, options)) return line.usageError();
 
   CliSession session;
   Meet& meet = session.meet;
   setMeetCode(meet, options.meetCode);
-  const int e = addEvent(meet, *options.ruleSet);
+  const int e = addEvent(meet, options.ruleSet);
   Event& event = meet.events[static_cast<std::size_t>(e)];
   if (options.discipline) event.discipline = *options.discipline;
   event.judgeCount = options.judges;
   event.splitJudges = options.split;
   selectEvent(meet, e);
 
-  const JudgeField field =
-      LeaveJudgeField(session.ctx, meet, e, options.slot - 1, utf8ToCp1252(options.entry));
+  const std::string entryText = utf8ToCp1252(options.entry);
+  if (options.ruleSet == RuleSet::Features) return printFeatureField(session.ctx, event, entryText);
+
+  const JudgeField field = LeaveJudgeField(session.ctx, meet, e, options.slot - 1, entryText);
   const JudgeEntry& entry = field.entry;
   if (entry.offending) {
     printLine("error=" + std::string(1, *entry.offending));
-    return kExitOk;
+    return kExitFailure;
   }
   printLine("normalized=" + entry.normalized);
   printLine("reduced=" + entry.reduced);
@@ -114,7 +104,8 @@ int runJudge(const Args& args) {
   printLine("terms=" + std::to_string(entry.terms));
   printLine("minus=" + std::to_string(entry.minusCount));
   printLine(formatPrintf("checked=%.4f", field.value));
-  return kExitOk;
+  // The score screen would keep the focus on the field: the entry is refused.
+  return field.focusBack ? kExitFailure : kExitOk;
 }
 
 }  // namespace velmora::cli

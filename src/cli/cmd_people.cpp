@@ -12,14 +12,6 @@
 namespace velmora::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: velmora-cli people HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)";
-
-int usageError(std::string_view reason) {
-  fail(std::string(reason) + "\n" + std::string(kUsage));
-  return kExitUsage;
-}
-
 void printPerson(const CUssaPerson& person) {
   printLine("name=" + person.name);
   printLine("id=" + person.nationalId);
@@ -38,16 +30,13 @@ void printPerson(const CUssaPerson& person) {
 
 }  // namespace
 
-int runPeople(const Args& args) {
-  OptionList options(args);
-  const auto name = options.take("--name");
-  const auto id = options.take("--id");
-  if (const auto unknown = options.unknownOption()) return usageError("unknown option " + *unknown);
-  if (options.rest().size() != 1) return usageError("the home folder is missing");
-  if (name.has_value() == id.has_value()) return usageError("give either --name or --id");
+int runPeople(CommandLine& line) {
+  const auto name = line.value("--name");
+  const auto id = line.value("--id");
+  if (name.has_value() == id.has_value()) return line.usageError("give either --name or --id");
 
   CliSession session;
-  session.ctx.settings.homeDir = options.rest()[0];
+  session.ctx.settings.homeDir = line.argument(0);
   const CUssaPerson* person =
       name ? FindPersonByName(session.ctx, normalizeName(utf8ToCp1252(*name)))
            : FindPersonByNationalId(session.ctx, utf8ToCp1252(*id));

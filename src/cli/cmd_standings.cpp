@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli/cli_session.h"
-#include "document/meet_file_text.h"
 #include "model/meet.h"
 #include "scoring/format_score.h"
 #include "scoring/ranking.h"
@@ -21,26 +20,19 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-int runStandings(const Args& args) {
-  OptionList options(args);
-  const auto eventCode = options.take("--event");
-  const auto runText = options.take("--run");
-  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
-  if (options.rest().size() != 1 || !eventCode) {
-    return fail("usage: velmora-cli standings MEET.vlm --event CODE [--run N]");
-  }
+int runStandings(CommandLine& line) {
+  const auto eventCode = line.required("--event");
+  const auto runNumber = line.number("--run", 1, kRunSlots);
+  if (!line.error().empty()) return line.usageError();
 
   CliSession session;
-  if (!session.open(options.rest()[0])) return fail("cannot read " + options.rest()[0]);
+  if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   Meet& meet = session.meet;
   const int e = findEventByCode(meet, *eventCode);
   if (e < 0) return fail("no event " + *eventCode + " in this meet");
-  int run = -1;
-  if (runText) {
-    run = parseInt(*runText) - 1;
-    if (run < 0 || run >= runsAllowed(meet, e)) {
-      return fail("run " + *runText + " is not a run of event " + *eventCode);
-    }
+  const int run = runNumber ? static_cast<int>(*runNumber) - 1 : -1;
+  if (runNumber && run >= runsAllowed(meet, e)) {
+    return fail("run " + std::to_string(*runNumber) + " is not a run of event " + *eventCode);
   }
 
   selectEvent(meet, e);
@@ -50,7 +42,11 @@ int runStandings(const Args& args) {
   request.primary = SortKey::Sex;
   request.secondary = run < 0 ? SortKey::EventResult : SortKey::RunPoints;
   request.assignPlaces = true;
-  for (int index : SortEntrants(session.ctx, meet, request)) {
+  const std::vector<int> order = SortEntrants(session.ctx, meet, request);
+  // An empty order from a meet with entrants: the ranking stopped (its
+  // message is out already).
+  if (order.empty() && meet.entrantCount() > 0) return fail("event " + *eventCode + " not ranked");
+  for (int index : order) {
     const Entrant& entrant = meet.entrant(index);
     if (entrant.place <= 0) continue;
     const double value = run < 0 ? entrant.eventScore[e] : RunPointsFor(entrant, e, run);

@@ -6,17 +6,13 @@
 
 namespace velmora::cli {
 
-int runTd(const Args& args) {
-  OptionList options(args);
-  const auto templatePath = options.take("--template");
-  const auto out = options.take("--out");
-  if (const auto unknown = options.unknownOption()) return fail("unknown option " + *unknown);
-  if (options.rest().size() != 1 || !templatePath || !out) {
-    return fail("usage: velmora-cli td MEET.vlm --template T.rtf --out OUT.rtf");
-  }
+int runTd(CommandLine& line) {
+  const auto templatePath = line.required("--template");
+  const auto out = line.required("--out");
+  if (!line.error().empty()) return line.usageError();
 
   CliSession session;
-  if (!session.open(options.rest()[0])) return fail("cannot read " + options.rest()[0]);
+  if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   if (!makeTdReport(session.ctx, session.meet, *templatePath, *out)) {
     return fail("TD report not written to " + *out);
   }

@@ -34,12 +34,13 @@ TEST(CliDd, AFailingCodePrintsZeroAndItsMessage) {
   const auto run = runCli({"dd", "bQ"});
   EXPECT_NE(run.exitCode, 0);
   EXPECT_EQ(run.out.substr(0, 2), "0\n");
-  EXPECT_EQ(run.err, "message: Maneuver name not found:  bQ ? \n");
+  EXPECT_EQ(run.err, "message: Maneuver name not found:  bQ ?  [OK]\n");
 
   const auto usage = runCli({"dd", "bLF", "--mode", "sideways"});
-  EXPECT_NE(usage.exitCode, 0);
+  EXPECT_EQ(usage.exitCode, 2);
   EXPECT_EQ(usage.out, "");
-  EXPECT_EQ(usage.err, "velmora-cli: --mode takes aerial or mogul\n");
+  EXPECT_TRUE(usage.err.starts_with("velmora-cli dd: --mode takes aerial or mogul\nusage: "))
+      << usage.err;
 }
 
 }  // namespace

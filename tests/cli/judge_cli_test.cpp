@@ -19,24 +19,25 @@ TEST(CliJudge, PrintsTheEvaluatedEntry) {
 TEST(CliJudge, MessagesOfTheChecksGoToStandardError) {
   auto run = runCli({"judge", "3.45", "--rule", "m", "--meet", "eqs"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "message: Too many digits, precision lost\n");
+  EXPECT_EQ(run.err, "message: Too many digits, precision lost [OK]\n");
   EXPECT_NE(run.out.find("value=3.4500\n"), std::string::npos);
   EXPECT_TRUE(run.out.ends_with("checked=3.4000\n"));
 
   // A secondary (landing) judge over the maximum keeps the value.
   run = runCli({"judge", "35", "--rule", "A", "--judges", "5", "--split", "--slot", "5"});
-  EXPECT_EQ(run.err, "message: Judge 5 exceeds  3.00\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "message: Judge 5 exceeds  3.00 [OK]\n");
   EXPECT_TRUE(run.out.ends_with("checked=3.5000\n"));
 
   // An entry that looks like an option comes after "--".
   run = runCli({"judge", "--rule", "D", "--", "--5"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "error=-\n");
 
   run = runCli({"judge", "3é", "--rule", "D"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "error=é\n");
-  EXPECT_EQ(run.err, "message: Incorrect number or formula: 'é'\n");
+  EXPECT_EQ(run.err, "message: Incorrect number or formula: 'é' [OK]\n");
 }
 
 TEST(CliJudge, BadOptionsAreUsageErrors) {

@@ -33,7 +33,8 @@ TEST(CliInfo, MessagesGoToStandardErrorAndTheFileStillCounts) {
   const auto run = runCli({"info", fixturePath("front_junk.vlm")});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err,
-            "message: Incorrect Velmora data at front of file. \nHit OK to skip to data.\n");
+            "message: line 1: Incorrect Velmora data at front of file. Hit OK to skip to data. "
+            "[OK]\n");
   EXPECT_NE(run.out.find("entrants: 1\n"), std::string::npos);
 }
 
@@ -51,7 +52,7 @@ TEST(CliResave, WritesTheSameMeetAgain) {
   std::filesystem::remove(out);
   const auto run = runCli({"resave", fixturePath("problems.vlm"), out});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("message: Illegal bib for: FIRST,Amy\n"), std::string::npos);
+  EXPECT_NE(run.err.find("message: line 13: Illegal bib for: FIRST,Amy [OK]\n"), std::string::npos);
   const std::string written = readFileBytes(out);
   EXPECT_TRUE(written.starts_with("[param]\r\nVersion=202102\r\n"));
   EXPECT_NE(written.find("\r\nName=EIGHTH,Hal Stowe M_ ? 8 M1A1\r\n"), std::string::npos);

@@ -52,7 +52,7 @@ TEST(CliPeople, NotFoundAndMistakes) {
   EXPECT_EQ(noFiles.exitCode, 1);
   EXPECT_EQ(noFiles.err,
             "message: No names! Could not find people.txt or last year's people.txt in "
-            "/nowhere/velmora\nvelmora-cli: not found\n");
+            "/nowhere/velmora [OK]\nvelmora-cli: not found\n");
 
   EXPECT_EQ(runCli({"people", kHome}).exitCode, 2);
   EXPECT_EQ(runCli({"people", kHome, "--name", "A,B", "--id", "1"}).exitCode, 2);
@@ -92,7 +92,7 @@ TEST(CliAutoreg, MarksFixesAndWritesTheAppliedMeet) {
   const auto run = runCli({"autoreg", fixturePath("autoreg.vlm"), "--people", kHome, "--mark-fixes",
                            "--apply", "--out", out});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "message: Found 4 changes\n");
+  EXPECT_EQ(run.err, "message: Found 4 changes [OK]\n");
   const std::string marked =
       "Mod\tU \tADAMS,Al\t1234566\tM\t2008-03\t(SMITH,Sam)\t1234566\tM\t2008-03\n"
       "Mod\tU \tBAKER,Bo\t2222222\tF\t2009\tBAKER,Bo\t()\tF\t2009\n"

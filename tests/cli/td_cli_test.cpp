@@ -38,7 +38,7 @@ TEST(CliTd, FillsTheTemplateAndKeepsAnExistingReport) {
   EXPECT_NE(again.exitCode, 0);
   EXPECT_EQ(again.err,
             "message: File exists. If you record over a written TD report, you'll lose the report. "
-            "OK?\nvelmora-cli: TD report not written to " +
+            "OK? [Cancel]\nvelmora-cli: TD report not written to " +
                 out + "\n");
   EXPECT_EQ(readFileBytes(out), "completed");
   std::filesystem::remove(out);
@@ -49,7 +49,7 @@ TEST(CliTd, WrongArgumentsAndAMissingTemplateFail) {
   const auto missing =
       runCli({"td", fixturePath("full_meet.vlm"), "--template", "/no/such.rtf", "--out", out});
   EXPECT_NE(missing.exitCode, 0);
-  EXPECT_NE(missing.err.find("message: Cannot open paramater file /no/such.rtf\n"),
+  EXPECT_NE(missing.err.find("message: Cannot open paramater file /no/such.rtf [OK]\n"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_NE(runCli({"td", fixturePath("full_meet.vlm"), "--out", out}).exitCode, 0);
