@@ -80,7 +80,8 @@ struct JudgeField {
 
 // The whole sequence of leaving judge field `slot` (0-based) of event e:
 // evaluation, the syntax message, the component rules, then the value checks
-// of the scale. Stops at the first check that sends the focus back.
+// of the scale. Stops at the first check that sends the focus back. A field
+// left empty has no value to check: it stays empty with the value 0.
 JudgeField LeaveJudgeField(ProgramContext& ctx, Meet& meet, int e, int slot,
                            std::string_view entry);
 
