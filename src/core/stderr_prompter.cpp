@@ -10,6 +10,11 @@ Answer StderrPrompter::ask(const Prompt& prompt) {
   const std::string text = cp1252ToUtf8(prompt.text);
   std::fprintf(out_, "message: %s\n", text.c_str());
   std::fflush(out_);
+  if (answerYes_) {
+    for (const Answer yes : {Answer::Ok, Answer::Yes}) {
+      if (answerFits(prompt, yes)) return yes;
+    }
+  }
   return defaultAnswer(prompt);
 }
 
