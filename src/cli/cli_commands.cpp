@@ -8,10 +8,12 @@ namespace velmora::cli {
 
 int runAutoreg(const Args& args);
 int runDd(const Args& args);
+int runDraw(const Args& args);
 int runGenerate(const Args& args);
 int runGeneratePeople(const Args& args);
 int runInfo(const Args& args);
 int runJudge(const Args& args);
+int runOrder(const Args& args);
 int runPeople(const Args& args);
 int runResave(const Args& args);
 int runStandings(const Args& args);
@@ -30,6 +32,15 @@ std::span<const Command> allCommands() {
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               runDd},
+      Command{"draw",
+              "MEET.vlm --event CODE --run N --type T [--seed S] [--sex F|M|both] "
+              "[--insert front|back|random] [--heats F,M --assign random|ranking|age|keep] "
+              "[--source CODE] [--current-registration] [--cutoff F,M] [--bye F,M] "
+              "[--finish reverse|best:F,M|random] [--copy-to-bibs] [--people HOMEDIR] [--yes] "
+              "--out OUT.vlm",
+              "Draws the start order of one run (order types 0..8) as the run-order wizard "
+              "hands it over; questions take their preselected answer, or OK/Yes with --yes.",
+              runDraw},
       Command{"generate",
               "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
               "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",
@@ -43,6 +54,9 @@ std::span<const Command> allCommands() {
       Command{"judge",
               "ENTRY --rule R [--judges N] [--split] [--slot K] [--discipline D] [--meet CODE]",
               "Checks and evaluates one judge's entry as the score screen does.", runJudge},
+      Command{"order", "MEET.vlm --event CODE --run N",
+              "Prints the start list of a run (position, sex, bib, name) and the draw stamp.",
+              runOrder},
       Command{"people", "HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)",
               "Prints the first national person with that name or number, one field a line.",
               runPeople},
