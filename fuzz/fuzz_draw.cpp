@@ -4,8 +4,6 @@
 // counter the same position.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -13,6 +11,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/scripted_prompter.h"
+#include "fuzz_bytes.h"
 #include "generator/meet_generator.h"
 #include "model/meet.h"
 #include "structure/draw.h"
@@ -21,24 +20,8 @@
 namespace {
 
 using namespace velmora;
-
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  int below(int n) { return byte() % n; }
-  bool flag() { return byte() & 1; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
-void fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
+using fuzzing::Bytes;
+using fuzzing::fail;
 
 using Slot = std::tuple<int, int, int>;  // entrant, event, run
 

@@ -42,13 +42,13 @@ std::optional<std::pair<int, int>> numberPair(const std::optional<std::string>& 
 
 // The wizard's pages that follow the Type page, as far as the request shows
 // them: From Event, Which Groups (heats by age group), Cutoff.
-bool acceptPages(CliSession& session, RunOrderRequest& request, bool sourceGiven) {
+bool acceptPages(CliSession& session, RunOrderRequest& request) {
   Meet& meet = session.meet;
   ProgramContext& ctx = session.ctx;
   const bool finals =
       request.orderType == OrderType::ByHeat && QualifierOf(meet, request.event) >= 0;
   const bool firstRunResults = request.orderType == OrderType::ByResults && request.run == 0;
-  if ((finals || firstRunResults || sourceGiven) && !acceptSourceEvent(ctx, meet, request)) {
+  if ((finals || firstRunResults) && !acceptSourceEvent(ctx, meet, request)) {
     return false;
   }
   if (request.orderType == OrderType::ByHeat && !finals &&
@@ -195,7 +195,12 @@ int runDraw(const Args& args) {
   if (meet.events[e].ruleSet == RuleSet::Duals) {
     return fail("dual events are seeded into their bracket, which this command does not draw");
   }
-  if (!acceptPages(session, request, sourceCode.has_value())) {
+  const bool fromEventPage = (request.orderType == OrderType::ByHeat && qualifier >= 0) ||
+                             (request.orderType == OrderType::ByResults && request.run == 0);
+  if (sourceCode && !fromEventPage) {
+    return usageError("--source is for a results order on run 1 or the heats of a finals");
+  }
+  if (!acceptPages(session, request)) {
     return fail("the draw was not made");
   }
   if (request.orderType == OrderType::AddDelete && request.insertAt == InsertAt::Random) {

@@ -33,9 +33,6 @@ struct DrawPlan {
   bool orderConfirmed = false;
   // A heat draw in the event itself: the event uses heats from now on.
   bool usesHeats = false;
-  // Rows "F Break Pt" and "M Break Pt" are written (best first in a stage
-  // whose finish order takes it).
-  bool writesBreakPoints = false;
 };
 
 struct DrawWork {
