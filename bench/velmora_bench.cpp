@@ -32,6 +32,7 @@
 #include "registry/national_registry.h"
 #include "scoring/ranking.h"
 #include "scoring/run_score.h"
+#include "structure/draw.h"
 
 namespace velmora {
 namespace {
@@ -292,6 +293,46 @@ BENCHMARK(BM_Rank)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// --- run-order draws ---------------------------------------------------------
+
+// A draw over a run that already has an order asks once whether to replace
+// it; the draw benchmarks answer OK and nothing else may be asked.
+class ReplaceOrderPrompter : public FailingPrompter {
+ public:
+  Answer ask(const Prompt& prompt) override {
+    if (prompt.buttons == Buttons::OkCancel) return Answer::Ok;
+    return FailingPrompter::ask(prompt);
+  }
+};
+
+// Drawing run 1 of the first event of the full-size meet: by sex (type 0),
+// by group and sex (1), and run 2 from run 1's results with a cutoff (6).
+void BM_Draw(benchmark::State& state) {
+  static ReplaceOrderPrompter prompter;
+  static FixedClock clock(makeLocalTime(2021, 1, 15));
+  static ProgramContext ctx(prompter, clock);
+  static Meet meet;
+  static const bool made = [] {
+    resetMeet(meet, ctx.settings);
+    GeneratorOptions options;
+    options.entrants = kMaxEntrants;
+    options.events = kMaxGeneratedEvents;
+    options.seed = kSeed;
+    return GenerateMeet(ctx, meet, options);
+  }();
+  if (!made) std::abort();
+  RunOrderRequest request;
+  request.event = 0;
+  request.orderType = orderTypeFromNumber(static_cast<int>(state.range(0)));
+  request.run = request.orderType == OrderType::ByResults ? 1 : 0;
+  request.cutoffFemale = request.cutoffMale = 16;
+  for (auto _ : state) {
+    request.seed = 412;
+    if (!Draw(ctx, meet, request)) std::abort();
+  }
+}
+BENCHMARK(BM_Draw)->Arg(0)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // --- the national registry ----------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/scripted_prompter.h"
+#include "fuzz_bytes.h"
 #include "model/meet.h"
 #include "scoring/format_score.h"
 #include "scoring/points_scale.h"
@@ -23,12 +24,10 @@ namespace {
 
 using namespace velmora;
 
-class Bytes {
+// The shared reader plus score values and formula texts.
+class Bytes : public fuzzing::Bytes {
  public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  int below(int n) { return byte() % n; }
-  bool flag() { return byte() & 1; }
+  using fuzzing::Bytes::Bytes;
   // Mostly plausible scores, sometimes any bit pattern (NaN, infinities, huge).
   double value() {
     const std::uint8_t kind = byte();
@@ -46,18 +45,9 @@ class Bytes {
     for (char& c : text) c = kAlphabet[below(sizeof kAlphabet - 1)];
     return text;
   }
-  bool done() const { return pos_ >= size_; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
 };
 
-void fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
+using fuzzing::fail;
 
 }  // namespace
 

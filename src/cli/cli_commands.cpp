@@ -8,10 +8,12 @@ namespace velmora::cli {
 
 int runAutoreg(CommandLine& line);
 int runDd(CommandLine& line);
+int runDraw(CommandLine& line);
 int runGenerate(CommandLine& line);
 int runGeneratePeople(CommandLine& line);
 int runInfo(CommandLine& line);
 int runJudge(CommandLine& line);
+int runOrder(CommandLine& line);
 int runPeople(CommandLine& line);
 int runResave(CommandLine& line);
 int runStandings(CommandLine& line);
@@ -26,6 +28,11 @@ constexpr std::array<OptionSpec, 5> kAutoregOptions{
 constexpr std::array<OptionSpec, 4> kDdOptions{
     {{"--mode"}, {"--sex"}, {"--meet"}, {"--discipline"}}};
 constexpr std::array<std::string_view, 1> kDdArguments{"CODE"};
+constexpr std::array<OptionSpec, 17> kDrawOptions{
+    {{"--event"}, {"--run"}, {"--type"}, {"--seed"}, {"--sex"}, {"--insert"}, {"--heats"},
+     {"--assign"}, {"--source"}, {"--current-registration", false}, {"--cutoff"}, {"--bye"},
+     {"--finish"}, {"--copy-to-bibs", false}, {"--people"}, {"--yes", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 2> kOrderOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 6> kGenerateOptions{
     {{"--entrants"}, {"--events"}, {"--seed"}, {"--out"}, {"--title"}, {"--location"}}};
 constexpr std::array<OptionSpec, 3> kGeneratePeopleOptions{{{"--people"}, {"--seed"}, {"--out"}}};
@@ -59,6 +66,20 @@ std::span<const Command> allCommands() {
               "value> (analysis2= for a second mogul jump). A code that is empty or fails "
               "prints 0, its message, and exits with 1.",
               kDdOptions, kDdArguments, runDd},
+      Command{"draw",
+              "MEET.vlm --event CODE --run N --type T [--seed S] [--sex F|M|both] "
+              "[--insert front|back|random] [--heats F,M --assign random|ranking|age|keep] "
+              "[--source CODE] [--current-registration] [--cutoff F,M] [--bye F,M] "
+              "[--finish reverse|best:F,M|random] [--copy-to-bibs] [--people HOMEDIR] [--yes] "
+              "--out OUT.vlm",
+              "Draws the start order of one run (order types 0..8) as the run-order wizard "
+              "hands it over; questions take their preselected answer, or OK/Yes with --yes.",
+              "N counts runs from 1. T is the order type: 0 by sex, 1 by group and sex, 2 by "
+              "oldest group and sex, 3 by group, 4 for FW, 5 by heat, 6 from the results of the "
+              "previous run or another event, 7 copy of the previous run, 8 add/delete. Prints "
+              "nothing; OUT.vlm is written only when the draw "
+              "completed. A check or a cancelled question exits with 1 and writes nothing.",
+              kDrawOptions, kMeetArgument, runDraw},
       Command{"generate",
               "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
               "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",
@@ -97,6 +118,13 @@ std::span<const Command> allCommands() {
               "its message, and exits with 1. An entry that starts with \"--\" goes last, "
               "after \"--\".",
               kJudgeOptions, kJudgeArguments, runJudge},
+      Command{"order",
+              "MEET.vlm --event CODE --run N",
+              "Prints the start list of a run and the stamp of the event's last draw.",
+              "One line per skier with a position: \"<position>\\t<sex>\\t<bib>\\t<name>\"; a "
+              "run numbered per sex lists the women, then the men. Last line \"stamp: <the "
+              "draw stamp>\", its line break shown as a blank.",
+              kOrderOptions, kMeetArgument, runOrder},
       Command{"people", "HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)",
               "Prints the first national person with that name or number, one field a line.",
               "Lines: name=, id=, fis=, sex=, born=, club=, division=, nation=, current= (1 on "

@@ -1,6 +1,13 @@
 #include "core/clock.h"
 
+#include <chrono>
+
 namespace velmora {
+
+std::int64_t SystemClock::nowMilliseconds() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 std::tm localNow(const Clock& clock) {
   const std::time_t t = clock.now();

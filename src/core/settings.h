@@ -26,6 +26,9 @@ struct OnceHints {
   bool jumpMarkPointRemoved = false;
   bool singleMogulJump = false;
   bool spreadsheetKeys = false;
+  // How to change one skier's heat by hand (after a heat draw, or when a
+  // heat is typed for one entrant).
+  bool manualHeats = false;
 };
 
 }  // namespace velmora

@@ -24,8 +24,17 @@ std::string oneLine(std::string_view text) {
   return out;
 }
 
+Answer StderrPrompter::answerTaken(const Prompt& prompt) const {
+  if (answerYes_) {
+    for (const Answer yes : {Answer::Ok, Answer::Yes}) {
+      if (answerFits(prompt, yes)) return yes;
+    }
+  }
+  return defaultAnswer(prompt);
+}
+
 Answer StderrPrompter::ask(const Prompt& prompt) {
-  const Answer answer = defaultAnswer(prompt);
+  const Answer answer = answerTaken(prompt);
   std::string line = "message: ";
   if (prompt.fileLine > 0) line += "line " + std::to_string(prompt.fileLine) + ": ";
   line += cp1252ToUtf8(oneLine(prompt.text));

@@ -2,7 +2,8 @@
 // The prompter of velmora-cli: each message goes to standard error on one
 // line, "message: <text> [<answer taken>]" in UTF-8 ("message: line <n>:
 // <text> [<answer>]" for a message about a line of a file being read), and is
-// answered with its default answer. Progress and status texts are not
+// answered with its default answer, or, when asked to, with OK or Yes wherever
+// the question offers it. Progress and status texts are not
 // printed: scripts read standard error.
 
 #include <cstdio>
@@ -21,6 +22,9 @@ class StderrPrompter : public Prompter {
  public:
   explicit StderrPrompter(std::FILE* out = stderr) : out_(out) {}
 
+  // Answer OK or Yes where offered instead of the default answer.
+  void setAnswerYes(bool on) { answerYes_ = on; }
+
   Answer ask(const Prompt& prompt) override;
   void setStatusText(std::string_view) override {}
   void openProgressWindow(std::string_view) override {}
@@ -28,7 +32,10 @@ class StderrPrompter : public Prompter {
   void closeProgressWindow() override {}
 
  private:
+  Answer answerTaken(const Prompt& prompt) const;
+
   std::FILE* out_;
+  bool answerYes_ = false;
 };
 
 }  // namespace velmora

@@ -238,6 +238,14 @@ struct Entrant {
   // The entrant takes part in the combined ranking (written by the combined
   // computation; places of the combined skip entrants without it).
   bool combinedEligible = true;
+
+  // Working values of run-order draws and dual seeding; never stored. The
+  // draw key is the random (or position-derived) key of the last draw; the
+  // group key its two grouping characters (class or heat letter, then the
+  // sex letter or a blank); the seed key orders dual seeds.
+  int drawKey = 0;
+  std::array<char, 2> groupKey{' ', ' '};
+  double seedKey = 0.0;
 };
 
 // Which event and run the screens work on, with copies of the event's panel.

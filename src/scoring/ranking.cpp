@@ -61,14 +61,7 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
 
   order.resize(static_cast<std::size_t>(meet.entrantCount()));
   std::iota(order.begin(), order.end(), 0);
-  const SortScope scope{req.event, req.run};
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const Entrant& ea = meet.entrant(a);
-    const Entrant& eb = meet.entrant(b);
-    const int primary = CompareByKey(meet, scope, req.primary, ea, eb);
-    if (primary != 0) return primary < 0;
-    return CompareByKey(meet, scope, req.secondary, ea, eb) < 0;
-  });
+  SortEntrantList(meet, SortScope{req.event, req.run}, req.primary, req.secondary, order);
 
   for (auto& entrant : meet.entrants) entrant->tieKey = 0;
   if (rankingKind(req.secondary)) {
@@ -79,6 +72,17 @@ bool SortInto(ProgramContext& ctx, Meet& meet, const SortRequest& request,
 }
 
 }  // namespace ranking_detail
+
+void SortEntrantList(const Meet& meet, const SortScope& scope, SortKey primary, SortKey secondary,
+                     std::vector<int>& order) {
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const Entrant& ea = meet.entrant(a);
+    const Entrant& eb = meet.entrant(b);
+    const int first = CompareByKey(meet, scope, primary, ea, eb);
+    if (first != 0) return first < 0;
+    return CompareByKey(meet, scope, secondary, ea, eb) < 0;
+  });
+}
 
 std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, const SortRequest& request) {
   std::vector<int> order;

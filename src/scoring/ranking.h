@@ -43,6 +43,13 @@ std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, const SortRequest
 std::vector<int> SortEntrants(ProgramContext& ctx, Meet& meet, SortKey primary, SortKey secondary,
                               bool assignPlaces, int depth = 0);
 
+// Sorts a list of entrant indices in place on the primary, then the secondary
+// key, keeping the list's own order among entrants equal on both: no tie-break
+// and no places. Run-order draws sort the list they walk this way, so one
+// sort's order carries into the next and a seed always gives the same draw.
+void SortEntrantList(const Meet& meet, const SortScope& scope, SortKey primary, SortKey secondary,
+                     std::vector<int>& order);
+
 // Reorders tied entrants of a sorted list (kind 1 run points, 2 event result,
 // 4 combined). Sets every tied entrant's tieKey (higher is better; entrants
 // whose tie stands share a key) and resets the others' to 0.

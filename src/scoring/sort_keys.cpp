@@ -6,6 +6,7 @@
 
 #include "core/cp1252.h"
 #include "model/meet.h"
+#include "model/names.h"
 
 namespace velmora {
 namespace {
@@ -97,7 +98,7 @@ int CompareByKey(const Meet& meet, const SortScope& scope, SortKey key, const En
       return CompareResults(EventKeyValue(meet, a, e), EventKeyValue(meet, b, e));
     case SortKey::Combined: return compareDescending(a.combinedTotal, b.combinedTotal);
     case SortKey::Location: return compareText(a.location, b.location);
-    case SortKey::Name: return compareText(a.name, b.name);
+    case SortKey::Name: return compareNames(a.name, b.name);
     case SortKey::Group: return compareText(shownGroup(a), shownGroup(b));
     case SortKey::Sex:
       return compareAscending(static_cast<unsigned char>(a.sex), static_cast<unsigned char>(b.sex));

@@ -16,7 +16,7 @@ enum class SortKey : int {
   BibToo = 3,       // the bib again: lets a sort on the bib keep a secondary key
   Combined = 4,     // combined total
   Location = 5,
-  Name = 6,
+  Name = 6,   // names folded (é as e) and compared without regard to case
   Group = 7,  // the class shown in result lists: group2, else the sex
   Sex = 8,
   // Keys of run-order work: start position (0 last), draw key, group key,
@@ -52,8 +52,9 @@ double EventKeyValue(const Meet& meet, const Entrant& entrant, int e);
 int CompareByKey(const Meet& meet, const SortScope& scope, SortKey key, const Entrant& a,
                  const Entrant& b);
 
-// Keys 9..12 belong to run-order generation, which owns their values; until it
-// fills them in they compare equal.
+// Keys 9..12: the start position in the scope's run ascending with no
+// position last, the draw key ascending, the two group-key characters as
+// unsigned bytes, the seed key ascending (NaN last). Other keys compare equal.
 int CompareRunOrderKey(const Meet& meet, const SortScope& scope, SortKey key, const Entrant& a,
                        const Entrant& b);
 

@@ -1,0 +1,12 @@
+#pragma once
+// Heat draws in the event itself (order type 5 for an event without a
+// qualifier): skiers are put into heats, then drawn heat by heat.
+
+#include "structure/draw_plan.h"
+
+namespace velmora {
+
+// Plans the heats and positions; false when the user kept the old order.
+bool drawHeats(DrawWork& work);
+
+}  // namespace velmora
