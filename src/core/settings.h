@@ -26,6 +26,7 @@ struct OnceHints {
   bool jumpMarkPointRemoved = false;
   bool singleMogulJump = false;
   bool spreadsheetKeys = false;
+  bool manualHeats = false;
 };
 
 }  // namespace velmora

@@ -61,11 +61,23 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
   RecomputeEvent(ctx, meet, e);
 }
 
+ScoringMsg TenPointScaleWarning(Discipline discipline) {
+  const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
+  return wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale;
+}
+
+std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoint) {
+  const Answer answer =
+      ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
+              Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+  if (answer == Answer::Cancel) return std::nullopt;
+  if (answer == Answer::No) return 1.0;
+  return toTenPoint ? 0.1 : 10.0;
+}
+
 void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,
                        int judgeCount) {
-  const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
-  ctx.say(wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale,
-          Buttons::Ok, Icon::Information);
+  ctx.say(TenPointScaleWarning(discipline), Buttons::Ok, Icon::Information);
   if (discipline != Discipline::Other && (judgeCount < 3 || judgeCount > 5) &&
       followsUsRules(meet)) {
     ctx.say(ScoringMsg::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
@@ -76,11 +88,9 @@ bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint
                          Discipline discipline, int judgeCount) {
   if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return false;
   if (meet.events[e].scored) {
-    const Answer answer =
-        ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
-                Buttons::YesNoCancel, Icon::Question, Answer::Yes);
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes) ScaleJudgeValues(ctx, meet, e, toTenPoint ? 0.1 : 10);
+    const std::optional<double> factor = AskHalfpipeScaleFactor(ctx, toTenPoint);
+    if (!factor) return false;
+    if (*factor != 1) ScaleJudgeValues(ctx, meet, e, *factor);
   }
   if (toTenPoint) WarnTenPointScale(ctx, meet, discipline, judgeCount);
   return true;
