@@ -7,7 +7,7 @@ const MessageTable& messageTableOf(StructureMsg) {
 #define VELMORA_MESSAGE(name, english, french) {#name, english, french},
 #include "structure/structure_messages.def"
 #undef VELMORA_MESSAGE
-                                               });
+                                              });
   return table;
 }
 
