@@ -47,7 +47,9 @@ std::vector<std::string> officialChoices(ProgramContext& ctx, const Meet& meet);
 std::string addTypedOfficial(ProgramContext& ctx, std::vector<std::string>& choices,
                              std::string_view typed);
 
-// Stores the page: every name in its normal form, each non-empty one added to
+// Stores the page: every name in its normal form (a missing number is taken
+// from the national officials once they are loaded, as opening the page does),
+// each non-empty one added to
 // the meet's officials; the TD's nation in capitals, at most 3 characters.
 void ApplyOfficials(ProgramContext& ctx, Meet& meet, int e, const OfficialsValues& values);
 
