@@ -61,11 +61,6 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
   RecomputeEvent(ctx, meet, e);
 }
 
-ScoringMsg TenPointScaleWarning(Discipline discipline) {
-  const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
-  return wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale;
-}
-
 std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoint) {
   const Answer answer =
       ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
@@ -77,7 +72,9 @@ std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoin
 
 void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,
                        int judgeCount) {
-  ctx.say(TenPointScaleWarning(discipline), Buttons::Ok, Icon::Information);
+  const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
+  ctx.say(wideScale ? ScoringMsg::SplitJudgesWideScale : ScoringMsg::SplitJudgesTenScale,
+          Buttons::Ok, Icon::Information);
   if (discipline != Discipline::Other && (judgeCount < 3 || judgeCount > 5) &&
       followsUsRules(meet)) {
     ctx.say(ScoringMsg::TenPointJudgeCount, Buttons::Ok, Icon::Warning);

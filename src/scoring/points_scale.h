@@ -50,10 +50,6 @@ bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint
 // them), nothing when the change is cancelled.
 std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoint);
 
-// The information shown when the 10-point scale is applied to an event of
-// this discipline.
-ScoringMsg TenPointScaleWarning(Discipline discipline);
-
 // The warnings shown when the 10-point scale is applied to an event of this
 // discipline and judge count.
 void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,

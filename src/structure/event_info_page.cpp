@@ -211,7 +211,9 @@ PageOutcome ApplyEventInfo(ProgramContext& ctx, Meet& meet, int e, EventInfoValu
       ctx.say(ScoringMsg::TenPointJudgeCount, Buttons::Ok, Icon::Warning);
       return PageOutcome::StaysOpen;
     }
-    ctx.say(TenPointScaleWarning(event.discipline), Buttons::Ok, Icon::Information);
+    // The scale information, and in other meets under US rules the warning on
+    // the panel size that divisional meets refuse above.
+    WarnTenPointScale(ctx, meet, event.discipline, values.judgeCount);
   }
 
   // The answer is carried out only once every check has passed: a later
