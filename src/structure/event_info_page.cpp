@@ -40,6 +40,24 @@ bool splitJudgesLocked(const Meet& meet, const Event& event) {
 
 bool validQualifier(const Meet& meet, int q) { return q >= 0 && q < meet.eventCount; }
 
+// A value the page does not offer for the event (a run winner of another rule
+// set, a panel Aussie moguls do not use, a split box that cannot be ticked)
+// is not taken: the stored value stays.
+void keepToOfferedChoices(const Meet& meet, int e, EventInfoValues& values) {
+  const Event& event = meet.events[e];
+  const EventInfoLayout layout = eventInfoLayout(meet, e);
+  const auto& winners = layout.runWinners;
+  if (std::none_of(winners.begin(), winners.end(),
+                   [&values](const ElimChoice& c) { return c.mode == values.elimMode; })) {
+    values.elimMode = event.elimMode;
+  }
+  const auto& counts = layout.judgeCounts;
+  if (std::find(counts.begin(), counts.end(), values.judgeCount) == counts.end()) {
+    values.judgeCount = counts.size() == 1 ? counts.front() : event.judgeCount;
+  }
+  if (values.splitJudges && layout.splitJudgesLocked) values.splitJudges = false;
+}
+
 // Shows "<event title> changed!".
 void tellChanged(ProgramContext& ctx, const Event& event) {
   ctx.say(event.title + ctx.text(StructureMsg::EventChanged), Buttons::Ok, Icon::Information);
@@ -195,8 +213,7 @@ PageOutcome ApplyEventInfo(ProgramContext& ctx, Meet& meet, int e, EventInfoValu
   if (!checkEvent(ctx, meet, e, kUnit, __LINE__)) return PageOutcome::StaysOpen;
   Event& event = meet.events[e];
   const bool usDivisional = isUsDivisionalMeet(meet);
-  // The box cannot be ticked there; a proposal that ticks it anyway is not taken.
-  if (values.splitJudges && splitJudgesLocked(meet, event)) values.splitJudges = false;
+  keepToOfferedChoices(meet, e, values);
 
   if (values.elimMode == ElimMode::LastRunWins && event.elimMode != ElimMode::LastRunWins &&
       event.ruleSet == RuleSet::Moguls && usDivisional) {

@@ -263,6 +263,25 @@ TEST(EventInfoOk, TheSplitBoxThatCannotBeTickedIsNotTaken) {
   }
 }
 
+TEST(EventInfoOk, ValuesThePageDoesNotOfferAreNotTaken) {
+  TestWorld w;
+  const int aussie = AddEvent(w.ctx, w.meet, Discipline::Moguls, R::AussieMoguls);
+  const int duals = AddEvent(w.ctx, w.meet, Discipline::Duals, R::FivePointDuals);
+  EventInfoValues values = OpenEventInfo(w.ctx, w.meet, aussie);
+  values.judgeCount = 5;
+  values.elimMode = ElimMode::LastRunWins;  // no phases on the halfpipe panel
+  ASSERT_EQ(ApplyEventInfo(w.ctx, w.meet, aussie, values), PageOutcome::Accepted);
+  EXPECT_EQ(w.meet.events[aussie].judgeCount, 3);
+  EXPECT_EQ(w.meet.events[aussie].elimMode, ElimMode::GreatestRunWins);
+
+  values = OpenEventInfo(w.ctx, w.meet, duals);
+  values.elimMode = ElimMode::BestTwoJumps;  // duals have no run winner
+  values.judgeCount = 9;
+  ASSERT_EQ(ApplyEventInfo(w.ctx, w.meet, duals, values), PageOutcome::Accepted);
+  EXPECT_EQ(w.meet.events[duals].elimMode, ElimMode::GreatestRunWins);
+  EXPECT_EQ(w.meet.events[duals].judgeCount, 5);
+}
+
 // A halfpipe event of discipline Other (its scale may change in any meet) in
 // which one skier holds marks 85, 70 and 0 in run 1.
 struct ScoredHalfpipe {
