@@ -155,6 +155,9 @@ struct Event {
   bool hasTypedScores = false;
   bool hasDeductions = false;
   bool inCombined = true;
+  // Events sharing a group letter count only the higher score in the
+  // combined; 0 = no group. Kept in memory only.
+  char combinedGroup = 0;
   bool splitJudges = false;
   bool dualHundred = false;
   int runoffFemale = 8;
@@ -290,6 +293,8 @@ struct Meet {
   int fileVersion = 0;
   int fileYear = 0;
   bool anyAlternates = false;
+  // Some event has a combined group letter; in memory only.
+  bool combinedGroupsInUse = false;
 
   std::array<Event, kMaxEvents> events;
   int eventCount = 0;

@@ -61,6 +61,15 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor) {
   RecomputeEvent(ctx, meet, e);
 }
 
+std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoint) {
+  const Answer answer =
+      ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
+              Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+  if (answer == Answer::Cancel) return std::nullopt;
+  if (answer == Answer::No) return 1.0;
+  return toTenPoint ? 0.1 : 10.0;
+}
+
 void WarnTenPointScale(ProgramContext& ctx, const Meet& meet, Discipline discipline,
                        int judgeCount) {
   const bool wideScale = discipline == Discipline::Slopestyle || discipline == Discipline::BigAir;
@@ -76,11 +85,9 @@ bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint
                          Discipline discipline, int judgeCount) {
   if (!checkEvent(ctx, meet, e, "PointsScale", __LINE__)) return false;
   if (meet.events[e].scored) {
-    const Answer answer =
-        ctx.say(toTenPoint ? ScoringMsg::HalfpipeToTenPoint : ScoringMsg::HalfpipeFromTenPoint,
-                Buttons::YesNoCancel, Icon::Question, Answer::Yes);
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes) ScaleJudgeValues(ctx, meet, e, toTenPoint ? 0.1 : 10);
+    const std::optional<double> factor = AskHalfpipeScaleFactor(ctx, toTenPoint);
+    if (!factor) return false;
+    if (*factor != 1) ScaleJudgeValues(ctx, meet, e, *factor);
   }
   if (toTenPoint) WarnTenPointScale(ctx, meet, discipline, judgeCount);
   return true;

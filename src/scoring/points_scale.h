@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/messages.h"
 #include "model/meet_records.h"
@@ -43,6 +44,11 @@ void ScaleJudgeValues(ProgramContext& ctx, Meet& meet, int e, double factor);
 // the options may be applied.
 bool ChangeHalfpipeScale(ProgramContext& ctx, Meet& meet, int e, bool toTenPoint,
                          Discipline discipline, int judgeCount);
+
+// Asks whether the scores of a halfpipe event changing to (or from) the
+// 10-point scale are to be converted: the factor to multiply them by (1 keeps
+// them), nothing when the change is cancelled.
+std::optional<double> AskHalfpipeScaleFactor(ProgramContext& ctx, bool toTenPoint);
 
 // The warnings shown when the 10-point scale is applied to an event of this
 // discipline and judge count.

@@ -1,7 +1,7 @@
 #include "structure/draw_commit.h"
 
 #include "model/meet.h"
-#include "structure/statistics_rows.h"
+#include "structure/event_stat_rows.h"
 #include "structure/structure_messages.h"
 
 namespace velmora {

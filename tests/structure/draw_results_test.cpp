@@ -13,7 +13,7 @@
 #include "model/meet.h"
 #include "structure/draw.h"
 #include "structure/draw_checks.h"
-#include "structure/statistics_rows.h"
+#include "structure/event_stat_rows.h"
 
 namespace velmora {
 namespace {
