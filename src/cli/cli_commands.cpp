@@ -8,6 +8,7 @@ namespace velmora::cli {
 
 int runAutoreg(const Args& args);
 int runDd(const Args& args);
+int runExport(const Args& args);
 int runGenerate(const Args& args);
 int runGeneratePeople(const Args& args);
 int runInfo(const Args& args);
@@ -30,6 +31,11 @@ std::span<const Command> allCommands() {
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               runDd},
+      Command{"export", "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
+              "Writes the results archive for the national association and FIS into DIR (one "
+              "XML document per event and sex and the meet file) and prints its path; "
+              "--fis-only leaves out skiers without a FIS code.",
+              runExport},
       Command{"generate",
               "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
               "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",
