@@ -94,7 +94,7 @@ TEST(ResultsExport, TheGoldenDocumentsAreWellFormedXml) {
   }
   // The name with '&', 'ø' and '<' arrives as UTF-8 text, escaped.
   EXPECT_NE(readFileBytes(goldenPath("SFU1001_F_MO.xml"))
-                .find("<Lastname>S\xC3\x98RENSEN &amp; (CO)</Lastname>"),
+                .find("<Lastname>S\xC3\x98RENSEN &amp;(CO)</Lastname>"),
             std::string::npos);
 }
 

@@ -103,9 +103,8 @@ void buildResultsMeet(TestWorld& world) {
   // Slot 3 is beyond the three judges and slot 12 serves moguls only.
   setOfficials(final, {{0, "MORIN,Eve"}, {3, "HIDDEN,Judge"}, {12, "DUBOIS,Jean"}});
 
-  Entrant& sorensen =
-      addPerson(world, {"SØRENSEN & <CO>,Bjørg", 'F', 11, 2004, "123456", "", "NOR"},
-                {kMoguls, kAerialsQualifier, kAerialsFinal});
+  Entrant& sorensen = addPerson(world, {"SØRENSEN &<CO>,Bjørg", 'F', 11, 2004, "123456", "", "NOR"},
+                                {kMoguls, kAerialsQualifier, kAerialsFinal});
   mogulRun(world, sorensen, 0, 5.0, 20.0);             // 15 + 16 = 31
   mogulRun(world, sorensen, 1, 6.0, 18.0);             // 18 + 19.2 = 37.2, the better run
   aerialRun(world, sorensen, kAerialsQualifier, 7.0);  // 2.05 x 21 = 43.05
@@ -125,12 +124,15 @@ void buildResultsMeet(TestWorld& world) {
 
   Entrant& gagnon =
       addPerson(world, {"GAGNON,Marie", 'F', 14, 2002, "?", "3456789", "USA"}, {kMoguls});
-  mogulRun(world, gagnon, 0, 5.0, 20.0);
+  // The meet file keeps a disqualification and a no-show as the status of a
+  // run; reading it sets the event's flags.
+  statusRun(world, gagnon, kMoguls, 0, RunStatus::Dsq);
   gagnon.disqualified[kMoguls] = true;
   gagnon.dsqReason[kMoguls] = "4011";
 
   Entrant& bouchard =
       addPerson(world, {"BOUCHARD,Léa", 'F', 15, 2006, "", "4567890", "USA"}, {kMoguls});
+  statusRun(world, bouchard, kMoguls, 0, RunStatus::NoShow);
   bouchard.noShow[kMoguls] = true;
 
   Entrant& lavoie = addPerson(world, {"LAVOIE,Marc", 'M', 21, 2001, "1111111", "5678901", "USA"},
