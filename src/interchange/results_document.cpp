@@ -230,14 +230,18 @@ class ResultsWriter {
   // The entrant's result as the document reports it.
   double reportedResult(const Entrant& entrant) const {
     const auto slot = static_cast<std::size_t>(e_);
+    // Phases rank on the place value kept as the best-run value; a dual
+    // result is the event result itself.
     const bool phases = RunInPhases(event_);
-    double result = dual_ || phases ? entrant.bestRunValue[slot] : entrant.eventScore[slot];
+    double result = phases ? entrant.bestRunValue[slot] : entrant.eventScore[slot];
     if (statusCarriedBy(result) == RunStatus::Dnf) result = 0;
     if (entrant.noShow[slot]) result = statusScore(RunStatus::Dns);
     if (q_ >= 0 && !phases) {
       // A carried qualifier result (-1 or 0, plus the qualifier result /
       // 10000) becomes that result again.
       if (!dual_ && result > -1 && result < 0) result += 1;
+      // Only a carried result: a status below it (a disqualified finalist)
+      // must keep its status.
       if (result >= 0 && result < 1) result *= 10000;
     }
     return result;

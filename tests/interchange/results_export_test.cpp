@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,84 @@ TEST(ResultsExport, TheScreensRankAsStandingsAgainAfterTheExport) {
   EXPECT_NE(setup.document("SFU1001_F_MO.xml").find("<Pointsdescend>37.2</Pointsdescend>"),
             std::string::npos);
   EXPECT_EQ(setup.world.meet.entrant(0).bestRunValue[testing::kMoguls], standing);
+}
+
+TEST(ResultsExport, AFinalistKeepsAStatusBelowTheCarriedQualifierResults) {
+  ExportSetup setup;
+  Entrant& lavoie = setup.world.meet.entrant(5);
+  ASSERT_EQ(lavoie.name, "LAVOIE,Marc");
+  runScore(setup.world.ctx, lavoie, testing::kAerialsFinal, 0).status = RunStatus::Dsq;
+  lavoie.disqualified[testing::kAerialsFinal] = true;
+  lavoie.dsqReason[testing::kAerialsFinal] = "4011";
+  ASSERT_TRUE(setup.run());
+  const std::string final = setup.document("SFU2002_M_AE.xml");
+  EXPECT_NE(final.find("   <FS_notranked Status=\"DSQ\">\r\n    <Reason>4011</Reason>\r\n"
+                       "    <Rank>2</Rank>\r\n    <Bib>21</Bib>"),
+            std::string::npos);
+  // The other qualifier, not in the final, now leads it with his carried result.
+  EXPECT_NE(final.find("<Rank>1</Rank>\r\n    <Bib>22</Bib>"), std::string::npos);
+  EXPECT_NE(final.find("<Pointsdescend>36.9</Pointsdescend>"), std::string::npos);
+}
+
+// Rank and Level of every ranked skier of a document.
+std::vector<std::pair<std::string, std::string>> ranksAndLevels(const std::string& document) {
+  std::vector<std::pair<std::string, std::string>> found;
+  const auto between = [&document](const std::string& tag, std::size_t from) {
+    const std::size_t start = document.find("<" + tag + ">", from) + tag.size() + 2;
+    return document.substr(start, document.find("</" + tag + ">", start) - start);
+  };
+  for (std::size_t at = document.find("<FS_ranked"); at != std::string::npos;
+       at = document.find("<FS_ranked", at + 1)) {
+    found.emplace_back(between("Rank", at), between("Level", at));
+  }
+  return found;
+}
+
+TEST(ResultsExport, DualSkiersAreWrittenWithTheLevelTheirPlaceReached) {
+  ExportSetup setup;
+  Meet& meet = setup.world.meet;
+  const int e = addEvent(meet, RuleSet::Duals);
+  Event& duals = meet.events[static_cast<std::size_t>(e)];
+  duals.discipline = Discipline::Duals;
+  duals.qualifierEvent = testing::kMoguls;
+  duals.dates = {1, 17, 2021};
+  duals.eventIdMale = "U4002";
+  // Seven men: the further a skier went, the more heats (runs) he has.
+  const int heatsRun[] = {4, 4, 3, 3, 2, 2, 1};
+  for (int i = 0; i < 7; ++i) {
+    Entrant& skier = setup.world.addEntrant("DUEL,Skier" + std::to_string(i), 'M', 31 + i);
+    skier.group = "M";
+    skier.birthYear = 2000;
+    skier.nationalId = "3333333";
+    skier.entered[static_cast<std::size_t>(e)] = true;
+    for (int r = 0; r < heatsRun[i]; ++r) {
+      RunScore& heat = runScore(setup.world.ctx, skier, e, r);
+      heat.judge[0] = heat.judge[1] = heat.judge[2] = 3 + i % 2;
+      markScored(meet, skier, e, r);
+    }
+  }
+  RecomputeAll(setup.world.ctx, meet);
+  setup.screens.changeTicks = [e](EventTicks& ticks) {
+    ticks = EventTicks{};
+    ticks.of(e, 'M') = true;
+  };
+  ASSERT_TRUE(setup.run()) << ::testing::PrintToString(setup.world.prompter.texts());
+  const std::string document = setup.document("SFU4002_M_DM.xml");
+  // Seven finalists registered in the duals; LAVOIE, carried from the moguls,
+  // ranks below them.
+  EXPECT_NE(document.find("<FinalsCount>7</FinalsCount>"), std::string::npos);
+  const std::map<std::string, std::string> levelOfPlace = {
+      {"1", "Final"},      {"2", "Final"},      {"3", "3/4 final"}, {"4", "3/4 final"},
+      {"5", "semi-final"}, {"6", "semi-final"}, {"7", "top 8"},     {"8", "top 8"}};
+  const auto ranked = ranksAndLevels(document);
+  ASSERT_EQ(ranked.size(), 8u);
+  for (const auto& [rank, level] : ranked) {
+    SCOPED_TRACE("place " + rank);
+    EXPECT_EQ(level, levelOfPlace.at(rank));
+  }
+  // A dual skier's runs go up to his last heat.
+  EXPECT_NE(document.find("<Run_4>"), std::string::npos);
+  EXPECT_EQ(document.find("<Run_5>"), std::string::npos);
 }
 
 }  // namespace
