@@ -30,6 +30,6 @@ ensure_packages() {
 VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev)
 # What the tests and benchmarks need on top. Chromium and LibreOffice open the
 # HTML and RTF files the program writes, as the people who receive them do;
-# unzip checks the zip archives.
+# unzip checks the zip archives, xmllint the XML documents.
 VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui
-  unzip)
+  unzip libxml2-utils)

@@ -9,6 +9,7 @@ namespace velmora::cli {
 int runAutoreg(CommandLine& line);
 int runDd(CommandLine& line);
 int runDraw(CommandLine& line);
+int runExport(CommandLine& line);
 int runGenerate(CommandLine& line);
 int runGeneratePeople(CommandLine& line);
 int runInfo(CommandLine& line);
@@ -33,6 +34,8 @@ constexpr std::array<OptionSpec, 17> kDrawOptions{
      {"--assign"}, {"--source"}, {"--current-registration", false}, {"--cutoff"}, {"--bye"},
      {"--finish"}, {"--copy-to-bibs", false}, {"--people"}, {"--yes", false}, {"--out"}}};
 constexpr std::array<OptionSpec, 2> kOrderOptions{{{"--event"}, {"--run"}}};
+constexpr std::array<OptionSpec, 4> kExportOptions{
+    {{"--out"}, {"--events"}, {"--duplicate-outside", false}, {"--fis-only", false}}};
 constexpr std::array<OptionSpec, 6> kGenerateOptions{
     {{"--entrants"}, {"--events"}, {"--seed"}, {"--out"}, {"--title"}, {"--location"}}};
 constexpr std::array<OptionSpec, 3> kGeneratePeopleOptions{{{"--people"}, {"--seed"}, {"--out"}}};
@@ -80,6 +83,14 @@ std::span<const Command> allCommands() {
               "nothing; OUT.vlm is written only when the draw "
               "completed. A check or a cancelled question exits with 1 and writes nothing.",
               kDrawOptions, kMeetArgument, runDraw},
+      Command{"export",
+              "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
+              "Writes the results archive for the national association and FIS into DIR (one "
+              "XML document per event and sex and the meet file) and prints its path; "
+              "--fis-only leaves out skiers without a FIS code.",
+              "One line: the path of the archive written. A value warning or an event whose "
+              "date or identifiers are wrong keeps the archive back and exits with 1.",
+              kExportOptions, kMeetArgument, runExport},
       Command{"generate",
               "--entrants N --events K --seed S --out FILE.vlm [--title TEXT] [--location TEXT]",
               "Writes a made-up meet with every run scored (N 1..500 entrants, K 1..15 events).",

@@ -115,13 +115,13 @@ std::string normalizeLocation(std::string_view text) {
   return normalForm(text.substr(0, kLocationLength), false);
 }
 
-std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view text) {
+OfficialEntry splitOfficialEntry(std::string_view text) {
+  OfficialEntry entry;
   std::string rest(text);
   const std::string typedNumber = takeEnclosed(rest, '{', '}');
-  const std::string nation = std::string(trimBlanks(withoutAny(takeEnclosed(rest, '[', ']'), "{")));
-  const std::string remark =
-      std::string(trimBlanks(withoutAny(takeEnclosed(rest, '(', ')'), "[{")));
-  std::string number(trimBlanks(typedNumber));
+  entry.nation = std::string(trimBlanks(withoutAny(takeEnclosed(rest, '[', ']'), "{")));
+  entry.remark = std::string(trimBlanks(withoutAny(takeEnclosed(rest, '(', ')'), "[{")));
+  entry.number = std::string(trimBlanks(typedNumber));
 
   // What is left is the name; a bracket still in it opens nothing.
   rest = withoutAny(std::move(rest), "([{");
@@ -136,21 +136,26 @@ std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view te
     given = core.substr(0, blank);
     surname = core.substr(blank + 1);
   }
-  surname = trimBlanks(surname);
-  given = trimBlanks(given);
+  entry.surname = trimBlanks(surname);
+  entry.given = trimBlanks(given);
+  return entry;
+}
 
-  const std::string name = normalizeName(
-      given.empty() ? std::string(surname) : std::string(surname) + "," + std::string(given));
+std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view text) {
+  const OfficialEntry entry = splitOfficialEntry(text);
+  const std::string name =
+      normalizeName(entry.given.empty() ? entry.surname : entry.surname + "," + entry.given);
   std::string out = name;
   // Without a comma, reading "VAN DER BERG" again would take VAN for a given
   // name.
-  if (given.empty() && name.find(' ') != std::string::npos) out += ",";
+  if (entry.given.empty() && name.find(' ') != std::string::npos) out += ",";
 
+  std::string number = entry.number;
   if (number.empty() && !name.empty() && ctx.officials != nullptr) {
     number = trimBlanks(withoutAny(ctx.officials->officialNumber(name), "}"));
   }
-  if (!remark.empty()) out += " (" + remark + ")";
-  if (!nation.empty()) out += " [" + nation + "]";
+  if (!entry.remark.empty()) out += " (" + entry.remark + ")";
+  if (!entry.nation.empty()) out += " [" + entry.nation + "]";
   if (!number.empty()) out += " {" + number + "}";
   return out;
 }

@@ -23,6 +23,17 @@ std::string swapToSurnameFirst(std::string_view text);
 inline constexpr std::size_t kLocationLength = 15;
 std::string normalizeLocation(std::string_view text);
 
+// The parts of an official's entry "surname, given names (remark) [nation]
+// {number}", each trimmed; without a comma the first word is the given name.
+struct OfficialEntry {
+  std::string surname;
+  std::string given;
+  std::string remark;
+  std::string nation;
+  std::string number;
+};
+OfficialEntry splitOfficialEntry(std::string_view text);
+
 // An official typed as "surname, given names (remark) [nation] {number}" in its
 // normal form; a missing number is looked up among the registry's officials.
 std::string normalizeOfficialName(const ProgramContext& ctx, std::string_view text);

@@ -6,6 +6,7 @@
 
 #include "core/text_format.h"
 #include "document/document_messages.h"
+#include "interchange/interchange_messages.h"
 #include "model/model_messages.h"
 #include "registry/registry_messages.h"
 #include "reports/reports_messages.h"
@@ -20,7 +21,7 @@ std::vector<const MessageTable*> everyLayer() {
   return {&messageTableOf(CoreMsg{}),      &messageTableOf(ModelMsg{}),
           &messageTableOf(ScoringMsg{}),   &messageTableOf(RegistryMsg{}),
           &messageTableOf(StructureMsg{}), &messageTableOf(DocumentMsg{}),
-          &messageTableOf(ReportsMsg{})};
+          &messageTableOf(ReportsMsg{}),   &messageTableOf(InterchangeMsg{})};
 }
 
 TEST(MessageCatalog, EveryMessageHasAnEnglishAndAFrenchTextWithTheSameConversions) {
