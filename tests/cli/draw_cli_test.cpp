@@ -65,7 +65,8 @@ TEST(CliDraw, DrawsBySexAndPrintsTheStartList) {
       {"draw", out, "--event", "M", "--run", "1", "--type", "1", "--seed", "7", "--out", again});
   EXPECT_EQ(kept.exitCode, 1);
   EXPECT_EQ(kept.err,
-            "message: Order was previously set. Use OK for a new order, CANCEL to keep old order.\n"
+            "message: Order was previously set. Use OK for a new order, CANCEL to keep old order. "
+            "[Cancel]\n"
             "velmora-cli: the draw was not made\n");
   EXPECT_FALSE(std::filesystem::exists(again));
 
@@ -91,7 +92,7 @@ TEST(CliDraw, ACheckThatFailsEndsWithStatusOne) {
       runCli({"draw", meet, "--event", "M", "--run", "1", "--type", "7", "--out", out});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            "message: You can only use copy for run 2\nvelmora-cli: the draw was not made\n");
+            "message: You can only use copy for run 2 [OK]\nvelmora-cli: the draw was not made\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 
   const auto usage =
@@ -122,7 +123,7 @@ TEST(CliDraw, SecondRunFromTheFirstRunsResultsWithACutoff) {
   const auto draw = runCli(
       {"draw", meet, "--event", "S", "--run", "2", "--type", "6", "--cutoff", "0,2", "--out", out});
   ASSERT_EQ(draw.exitCode, 0) << draw.err;
-  EXPECT_EQ(draw.err, "message: Not an elimination event. Would you like to make it one?\n");
+  EXPECT_EQ(draw.err, "message: Not an elimination event. Would you like to make it one? [No]\n");
   const auto order = runCli({"order", out, "--event", "S", "--run", "2"});
   EXPECT_TRUE(order.out.starts_with("1\tM\t12\tR,R2\n2\tM\t11\tR,R1\nstamp: ")) << order.out;
 }

@@ -79,9 +79,10 @@ TEST(CliExport, AWrongIdentifierEndsTheExportWithoutAnArchive) {
 TEST(CliExport, WrongArgumentsFail) {
   SavedMeet meet;
   const std::string out = meet.folder.path().string();
-  EXPECT_EQ(runCli({"export", meet.path}).exitCode, 1);
+  // A wrong command line is a usage error; an event the meet lacks is refused input.
+  EXPECT_EQ(runCli({"export", meet.path}).exitCode, 2);
   EXPECT_EQ(runCli({"export", meet.path, "--out", out, "--events", "Z"}).exitCode, 1);
-  EXPECT_EQ(runCli({"export", meet.path, "--out", out, "--bogus"}).exitCode, 1);
+  EXPECT_EQ(runCli({"export", meet.path, "--out", out, "--bogus"}).exitCode, 2);
   EXPECT_EQ(runCli({"export", meet.folder.file("missing.vlm"), "--out", out}).exitCode, 1);
 }
 

@@ -205,8 +205,8 @@ const Scenario kScenarios[] = {
      },
      {"To manually modify heats: change each skier's heat in Enter One Person screen, then set "
       "runorder again using Keep Existing"},
-     {"Pour modifier les vagues à la main : changez la vague de chaque skieur dans l'écran Saisir "
-      "une personne, puis refaites l'ordre de départ avec Garder l'existant"}},
+     {"Pour modifier les vagues à la main : changez la vague de chaque concurrent dans l'écran "
+      "Entrer une personne, puis refaites l'ordre de départ avec Garder l'existant"}},
 };
 
 TEST(EventMessages, EveryMessageReadsAsWrittenInBothLanguages) {
