@@ -155,6 +155,9 @@ struct Event {
   bool hasTypedScores = false;
   bool hasDeductions = false;
   bool inCombined = true;
+  // The combined group letter: of the events of one letter only a skier's
+  // best counts. 0: none.
+  char combinedGroup = 0;
   bool splitJudges = false;
   bool dualHundred = false;
   int runoffFemale = 8;
@@ -216,7 +219,8 @@ struct Entrant {
   double combinedTotal = 0.0;
 
   std::array<double, kMaxEvents> eventScore{};
-  std::array<double, kMaxEvents> eventPoints{};
+  // Points per event of the last combined computation (counting events).
+  std::array<double, kMaxEvents> combinedPoints{};
   std::array<double, kMaxEvents> eventScore2{};
   std::array<int, kMaxEvents> alternate{};
   std::array<int, kMaxEvents> seed{};
@@ -238,6 +242,8 @@ struct Entrant {
   // The entrant takes part in the combined ranking (written by the combined
   // computation; places of the combined skip entrants without it).
   bool combinedEligible = true;
+  // The event's points count in the combined total.
+  std::array<bool, kMaxEvents> countsInCombined{};
 };
 
 // Which event and run the screens work on, with copies of the event's panel.
@@ -293,6 +299,9 @@ struct Meet {
   std::vector<std::string> officialsList;
   JumpNameTable jumpNames;
   ClassTable currentClassTable = ClassTable::National;
+  // The combined selection left some event with a group letter. Never
+  // stored: a new or opened meet starts without groups.
+  bool combinedGroupsInUse = false;
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }
