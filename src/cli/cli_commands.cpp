@@ -13,6 +13,7 @@ int runGeneratePeople(const Args& args);
 int runInfo(const Args& args);
 int runJudge(const Args& args);
 int runPeople(const Args& args);
+int runReport(const Args& args);
 int runResave(const Args& args);
 int runStandings(const Args& args);
 int runTd(const Args& args);
@@ -46,6 +47,14 @@ std::span<const Command> allCommands() {
       Command{"people", "HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)",
               "Prints the first national person with that name or number, one field a line.",
               runPeople},
+      Command{"report",
+              "MEET.vlm --format 1A|1B|2|3A|3B|4A|4B|points|labels "
+              "--order alpha|bib|runorder|scores|group|club|seed --event CODE|registered|everyone "
+              "[--run N] [--sex F|M|both] [--heat H] [--lang en|fr] [--draft] [--title T] "
+              "[--option1] [--option2] [--formulas none|one|multi] [--include-all] [--fis-only] "
+              "--type txt|htm|csv --out FILE|-",
+              "Writes one report of the catalogue as a text, HTML or comma-separated file.",
+              runReport},
       Command{"resave", "IN.vlm OUT.vlm", "Reads a meet file and writes it again (safely).",
               runResave},
       Command{"standings", "MEET.vlm --event CODE [--run N]",

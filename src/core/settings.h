@@ -26,6 +26,8 @@ struct OnceHints {
   bool jumpMarkPointRemoved = false;
   bool singleMogulJump = false;
   bool spreadsheetKeys = false;
+  bool finalsReportNote = false;
+  bool multipleRunsNote = false;
 };
 
 }  // namespace velmora

@@ -221,6 +221,31 @@ std::optional<ReportOrder> reportOrderFromCode(std::string_view code) {
 std::string_view reportFormatCode(ReportFormat format) { return codeOf(kFormatCodes, format); }
 std::string_view reportOrderCode(ReportOrder order) { return codeOf(kOrderCodes, order); }
 
+std::vector<std::string> reportOptionsFor(const ReportRequest& request) {
+  std::vector<std::string> args = {"--format", std::string(reportFormatCode(request.format)),
+                                   "--order", std::string(reportOrderCode(request.order)),
+                                   "--event"};
+  switch (request.eventChoice) {
+    case EventChoice::Registered: args.emplace_back("registered"); break;
+    case EventChoice::Everyone: args.emplace_back("everyone"); break;
+    case EventChoice::OneEvent: args.push_back(cp1252ToUtf8(request.eventCode)); break;
+  }
+  args.insert(args.end(), {"--run", std::to_string(request.run + 1), "--sex",
+                           std::string(codeOf(kSexCodes, request.sex)), "--formulas",
+                           std::string(codeOf(kFormulaCodes, request.formulas))});
+  if (request.heat > 0) args.insert(args.end(), {"--heat", std::to_string(request.heat)});
+  if (request.language) {
+    args.insert(args.end(), {"--lang", std::string(codeOf(kLanguageCodes, *request.language))});
+  }
+  if (!request.title.empty()) args.insert(args.end(), {"--title", cp1252ToUtf8(request.title)});
+  if (request.draft) args.emplace_back("--draft");
+  if (request.option1) args.emplace_back("--option1");
+  if (request.option2) args.emplace_back("--option2");
+  if (request.includeNonCombined) args.emplace_back("--include-all");
+  if (request.fisOnly) args.emplace_back("--fis-only");
+  return args;
+}
+
 ReportRequest requestFromSettings(const PrintSettings& settings, std::string eventCode, int run) {
   ReportRequest request;
   request.format = settings.format;

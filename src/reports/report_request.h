@@ -70,6 +70,10 @@ struct ReportOptionsParse {
 // Windows-1252. Options after "--" are not read.
 ReportOptionsParse parseReportOptions(const std::vector<std::string>& args, Language language);
 
+// The command-line options that ask for this request (parsing them gives
+// the request back; the fields without an option are left out).
+std::vector<std::string> reportOptionsFor(const ReportRequest& request);
+
 // The command-line codes of the formats and orders, for usage texts.
 std::optional<ReportFormat> reportFormatFromCode(std::string_view code);
 std::optional<ReportOrder> reportOrderFromCode(std::string_view code);

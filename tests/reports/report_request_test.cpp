@@ -104,5 +104,40 @@ TEST(ReportOptions, BadOptionsSayWhy) {
   }
 }
 
+TEST(ReportOptions, ARequestComesBackFromItsOwnOptions) {
+  ReportRequest request;
+  request.format = ReportFormat::Labels;
+  request.order = ReportOrder::Club;
+  request.eventCode = "A2";
+  request.run = 8;
+  request.sex = SexChoice::Male;
+  request.heat = 2;
+  request.language = Language::French;
+  request.draft = true;
+  request.title =
+      "Qu\xE9"
+      "bec & co";
+  request.option2 = true;
+  request.formulas = FormulaDisplay::OneLine;
+  request.fisOnly = true;
+  const ReportOptionsParse parse = parseReportOptions(reportOptionsFor(request), Language::English);
+  ASSERT_TRUE(parse.ok()) << parse.error;
+  const ReportRequest& back = parse.request;
+  EXPECT_EQ(back.format, request.format);
+  EXPECT_EQ(back.order, request.order);
+  EXPECT_EQ(back.eventCode, request.eventCode);
+  EXPECT_EQ(back.run, request.run);
+  EXPECT_EQ(back.sex, request.sex);
+  EXPECT_EQ(back.heat, request.heat);
+  EXPECT_EQ(back.language, request.language);
+  EXPECT_EQ(back.draft, request.draft);
+  EXPECT_EQ(back.title, request.title);
+  EXPECT_EQ(back.option1, request.option1);
+  EXPECT_EQ(back.option2, request.option2);
+  EXPECT_EQ(back.formulas, request.formulas);
+  EXPECT_EQ(back.fisOnly, request.fisOnly);
+  EXPECT_TRUE(parse.rest.empty());
+}
+
 }  // namespace
 }  // namespace velmora
