@@ -16,6 +16,7 @@ int runInfo(CommandLine& line);
 int runJudge(CommandLine& line);
 int runOrder(CommandLine& line);
 int runPeople(CommandLine& line);
+int runReport(CommandLine& line);
 int runResave(CommandLine& line);
 int runStandings(CommandLine& line);
 int runTd(CommandLine& line);
@@ -44,6 +45,10 @@ constexpr std::array<OptionSpec, 6> kJudgeOptions{
 constexpr std::array<std::string_view, 1> kJudgeArguments{"ENTRY"};
 constexpr std::array<OptionSpec, 2> kPeopleOptions{{{"--name"}, {"--id"}}};
 constexpr std::array<std::string_view, 1> kPeopleArguments{"HOMEDIR"};
+constexpr std::array<OptionSpec, 16> kReportOptions{
+    {{"--format"}, {"--order"}, {"--event"}, {"--run"}, {"--sex"}, {"--heat"}, {"--lang"},
+     {"--draft", false}, {"--title"}, {"--option1", false}, {"--option2", false}, {"--formulas"},
+     {"--include-all", false}, {"--fis-only", false}, {"--type"}, {"--out"}}};
 constexpr std::array<std::string_view, 2> kResaveArguments{"IN.vlm", "OUT.vlm"};
 constexpr std::array<OptionSpec, 2> kStandingsOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 2> kTdOptions{{{"--template"}, {"--out"}}};
@@ -142,6 +147,17 @@ std::span<const Command> allCommands() {
               "this year's list), then the national points halfpipe=, slopestyle=, bigair=, "
               "duals=. Nobody found exits with 1.",
               kPeopleOptions, kPeopleArguments, runPeople},
+      Command{"report",
+              "MEET.vlm --format 1A|1B|2|3A|3B|4A|4B|points|labels "
+              "--order alpha|bib|runorder|scores|group|club|seed --event CODE|registered|everyone "
+              "[--run N] [--sex F|M|both] [--heat H] [--lang en|fr] [--draft] [--title T] "
+              "[--option1] [--option2] [--formulas none|one|multi] [--include-all] [--fis-only] "
+              "--type txt|htm|csv --out FILE|-",
+              "Writes one report of the catalogue as a text, HTML or comma-separated file.",
+              "The report as it prints, in the chosen file type; --out - writes it to standard "
+              "output in UTF-8 (files keep the meet's Windows-1252). A check that refuses the "
+              "report says why and exits with 1.",
+              kReportOptions, kMeetArgument, runReport},
       Command{"resave",
               "IN.vlm OUT.vlm",
               "Reads a meet file and writes it again (safely).",

@@ -34,6 +34,8 @@ class CommandLine {
   const std::string& argument(std::size_t index) const { return arguments_[index]; }
 
   std::optional<std::string> value(std::string_view option) const;
+  // Every option given, in the order given, with its value ("" for a flag).
+  const std::vector<std::pair<std::string, std::string>>& given() const { return given_; }
   bool flag(std::string_view option) const;
   // The value of an option the command cannot do without; when it is absent
   // the usage error "--out is required".

@@ -29,6 +29,8 @@ struct OnceHints {
   // How to change one skier's heat by hand (after a heat draw, or when a
   // heat is typed for one entrant).
   bool manualHeats = false;
+  bool finalsReportNote = false;
+  bool multipleRunsNote = false;
 };
 
 }  // namespace velmora

@@ -219,7 +219,8 @@ struct Entrant {
   double combinedTotal = 0.0;
 
   std::array<double, kMaxEvents> eventScore{};
-  std::array<double, kMaxEvents> eventPoints{};
+  // Points per event of the last combined computation (counting events).
+  std::array<double, kMaxEvents> combinedPoints{};
   std::array<double, kMaxEvents> eventScore2{};
   std::array<int, kMaxEvents> alternate{};
   std::array<int, kMaxEvents> seed{};
@@ -249,6 +250,8 @@ struct Entrant {
   int drawKey = 0;
   std::array<char, 2> groupKey{' ', ' '};
   double seedKey = 0.0;
+  // The event's points count in the combined total.
+  std::array<bool, kMaxEvents> countsInCombined{};
 };
 
 // Which event and run the screens work on, with copies of the event's panel.
@@ -293,8 +296,6 @@ struct Meet {
   int fileVersion = 0;
   int fileYear = 0;
   bool anyAlternates = false;
-  // Some event has a combined group letter; in memory only.
-  bool combinedGroupsInUse = false;
 
   std::array<Event, kMaxEvents> events;
   int eventCount = 0;
@@ -306,6 +307,9 @@ struct Meet {
   std::vector<std::string> officialsList;
   JumpNameTable jumpNames;
   ClassTable currentClassTable = ClassTable::National;
+  // The combined selection left some event with a group letter. Never
+  // stored: a new or opened meet starts without groups.
+  bool combinedGroupsInUse = false;
 
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }

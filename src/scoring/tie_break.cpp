@@ -159,8 +159,8 @@ void resolveCombinedTie(Meet& meet, std::vector<int>::iterator first,
       Entrant& eb = meet.entrant(*b);
       for (int e = 0; e < meet.eventCount; ++e) {
         if (!meet.events[e].inCombined) continue;
-        const double pa = ea.eventPoints[e];
-        const double pb = eb.eventPoints[e];
+        const double pa = ea.combinedPoints[e];
+        const double pb = eb.combinedPoints[e];
         if (pa > pb) {
           ea.tieKey += 2;
         } else if (pb > pa) {

@@ -338,7 +338,7 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
     Entrant& entrant = w.addEntrant(s.name, 'M', 0);
     entrant.combinedTotal = s.eligible ? 60 : 120;
     entrant.combinedEligible = s.eligible;
-    std::copy(s.points.begin(), s.points.end(), entrant.eventPoints.begin());
+    std::copy(s.points.begin(), s.points.end(), entrant.combinedPoints.begin());
   }
   SortRequest request;
   request.primary = SortKey::Sex;
