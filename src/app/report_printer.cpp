@@ -97,16 +97,25 @@ bool ReportPrinter::print(QWidget* parent, ReportText& text, const JobInput& inp
   return paint(text, input, target);
 }
 
-bool ReportPrinter::preview(QWidget* parent, ReportText& text, const JobInput& input) {
+std::unique_ptr<QPrintPreviewDialog> ReportPrinter::previewDialog(QWidget* parent, ReportText text,
+                                                                  JobInput input) {
   QPrinter& target = printer();
-  if (refused(text, input, target)) return false;
+  if (refused(text, input, target)) return nullptr;
   target.setDocName(input.documentTitle);
-  QPrintPreviewDialog dialog(&target, parent);
-  dialog.setWindowTitle(uiText(ctx_, AppMsg::PrintPreviewTitle));
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&](QPrinter* shown) { paint(text, input, *shown); });
-  if (parent) dialog.resize(parent->window()->size() * 0.9);
-  dialog.exec();
+  auto dialog = std::make_unique<QPrintPreviewDialog>(&target, parent);
+  dialog->setWindowTitle(uiText(ctx_, AppMsg::PrintPreviewTitle));
+  // The preview draws its pages again whenever it asks, from its own copy.
+  QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
+                   [this, text = std::move(text), input = std::move(input)](
+                       QPrinter* shown) mutable { paint(text, input, *shown); });
+  if (parent) dialog->resize(parent->window()->size() * 0.9);
+  return dialog;
+}
+
+bool ReportPrinter::preview(QWidget* parent, const ReportText& text, const JobInput& input) {
+  std::unique_ptr<QPrintPreviewDialog> dialog = previewDialog(parent, text, input);
+  if (!dialog) return false;
+  dialog->exec();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "reports/report_text.h"
 
 class QPrinter;
+class QPrintPreviewDialog;
 
 namespace velmora {
 
@@ -51,7 +52,10 @@ class ReportPrinter {
   // The platform's print dialog, then the job.
   bool print(QWidget* parent, ReportText& text, const JobInput& input);
   // The print preview; its pages are drawn by the same job.
-  bool preview(QWidget* parent, ReportText& text, const JobInput& input);
+  bool preview(QWidget* parent, const ReportText& text, const JobInput& input);
+  // The preview window, not yet shown; null when the job was refused.
+  std::unique_ptr<QPrintPreviewDialog> previewDialog(QWidget* parent, ReportText text,
+                                                     JobInput input);
   // The pages into a PDF file, which appears only once it is complete.
   bool saveAsPdf(const QString& path, ReportText& text, const JobInput& input);
 

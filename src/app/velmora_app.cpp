@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
 #include <QWhatsThis>
 #include <chrono>
 #include <random>
@@ -15,6 +16,7 @@
 #include "app/builtin_pictures.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
+#include "app/print_job.h"
 #include "app/qt_document_dialogs.h"
 #include "app/qt_prompter.h"
 #include "app/qt_text.h"
@@ -25,7 +27,6 @@
 #include "app/tip_dlg.h"
 #include "app/velmora_view.h"
 #include "core/version.h"
-#include "reports/heading_block.h"
 #include "reports/print_settings.h"
 
 namespace velmora {
@@ -349,43 +350,35 @@ void CVelmoraApp::showHelp(const QString& page) {
   help_->activateWindow();
 }
 
-JobInput CVelmoraApp::jobInput() {
-  JobInput input;
+JobInput CVelmoraApp::jobInput(const ReportRequest& request) {
   const Document* document = documents_->document();
-  if (!document) return input;
-  const Meet& meet = document->meet;
-  const PrintSettings& print = ctx_.part<PrintSettings>();
-  input.eventCount = meet.eventCount;
-  const int e = print.eventChoice == EventChoice::OneEvent ? print.event : -1;
-  if (e >= 0 && e < meet.eventCount) {
-    input.setup.heading = headingBlockFor(meet, e, print.format, reportLanguage(ctx_));
-    input.setup.mogulsEvent = meet.events[static_cast<std::size_t>(e)].ruleSet == RuleSet::Moguls;
-  }
-  LogoFiles files;
-  const auto either = [](const std::string& fromMeet, const QString& fromSettings) {
-    return fromMeet.empty() ? fromSettings : fromCp1252(fromMeet);
-  };
-  files.left = either(meet.logoLeft, settings_.logoLeft);
-  files.right = either(meet.logoRight, settings_.logoRight);
-  files.bottom = either(meet.logoBottom, settings_.logoBottom);
-  files.canada = settings_.nation == 1;
-  input.logos = loadLogoImages(files);
-  input.setup.logos = logoPicturesFor(input.logos, meet.logos, meet.scaleLeft, meet.scaleRight);
-  input.setup.fileName =
+  LogoFiles files{settings_.logoLeft, settings_.logoRight, settings_.logoBottom,
+                  settings_.nation == 1};
+  const std::string fileName =
       document->path.empty() ? documents_->title() : toCp1252(fromPath(document->path));
-  input.setup.randSeed = meet.randSeed;
-  input.documentTitle = fromCp1252(meet.title.empty() ? documents_->title() : meet.title);
-  return input;
+  return printJobFor(ctx_, document->meet, request, files, fileName);
+}
+
+bool CVelmoraApp::prepareReport(ReportText& text, JobInput& input) {
+  Document* document = documents_->document();
+  if (!document) return false;
+  if (const std::optional<Message> refused = refusal(AppCommand::SaveAsPdf, commandState())) {
+    ctx_.say(*refused, Buttons::Ok, Icon::Warning);
+    return false;
+  }
+  const ReportRequest request = requestFor(document->meet, ctx_.part<PrintSettings>());
+  if (!reportTextFor(ctx_, document->meet, request, text)) return false;
+  input = jobInput(request);
+  return true;
 }
 
 void CVelmoraApp::reportCommand(AppCommand command) {
   Document* document = documents_->document();
   if (!document) return;
-  PrintSettings& print = ctx_.part<PrintSettings>();
-  if (!chooseReport(frame_.get(), ctx_, document->meet, print)) return;
+  if (!chooseReport(frame_.get(), ctx_, document->meet, ctx_.part<PrintSettings>())) return;
   ReportText text;
-  if (!reportTextFor(ctx_, document->meet, print, text)) return;
-  const JobInput input = jobInput();
+  JobInput input;
+  if (!prepareReport(text, input)) return;
   switch (command) {
     case AppCommand::Print: printer_.print(frame_.get(), text, input); break;
     case AppCommand::PrintPreview: printer_.preview(frame_.get(), text, input); break;
@@ -403,15 +396,16 @@ void CVelmoraApp::reportCommand(AppCommand command) {
 }
 
 bool CVelmoraApp::writeReportPdf(const QString& path) {
-  Document* document = documents_->document();
-  if (!document) return false;
-  if (const std::optional<Message> refused = refusal(AppCommand::SaveAsPdf, commandState())) {
-    ctx_.say(*refused, Buttons::Ok, Icon::Warning);
-    return false;
-  }
   ReportText text;
-  if (!reportTextFor(ctx_, document->meet, ctx_.part<PrintSettings>(), text)) return false;
-  return printer_.saveAsPdf(path, text, jobInput());
+  JobInput input;
+  return prepareReport(text, input) && printer_.saveAsPdf(path, text, input);
+}
+
+std::unique_ptr<QPrintPreviewDialog> CVelmoraApp::previewReport() {
+  ReportText text;
+  JobInput input;
+  if (!prepareReport(text, input)) return nullptr;
+  return printer_.previewDialog(frame_.get(), std::move(text), std::move(input));
 }
 
 bool CVelmoraApp::exit() {

@@ -19,6 +19,7 @@
 #include "app/velmora_view.h"
 #include "core/context.h"
 #include "document/document.h"
+#include "reports/report_request.h"
 
 namespace velmora {
 
@@ -58,8 +59,10 @@ class CVelmoraApp {
   // The shutdown sequence; false when the user kept a changed meet open.
   bool exit();
 
-  // The print choices are the remembered ones (PrintSettings).
+  // The report of the remembered print choices (PrintSettings) into a PDF,
+  // or in a preview window not yet shown (null when refused).
   bool writeReportPdf(const QString& path);
+  std::unique_ptr<QPrintPreviewDialog> previewReport();
 
   CommandState commandState() const;
   CMainFrame& frame() { return *frame_; }
@@ -82,7 +85,8 @@ class CVelmoraApp {
   void editFocused(const char* method);
   void windowCommand(AppCommand command);
   void reportCommand(AppCommand command);
-  JobInput jobInput();
+  JobInput jobInput(const ReportRequest& request);
+  bool prepareReport(ReportText& text, JobInput& input);
 
   ProgramContext& ctx_;
   QSettings& store_;

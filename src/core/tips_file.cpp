@@ -22,6 +22,12 @@ std::optional<NextTip> tipAt(std::string_view bytes, std::size_t start) {
 
 std::optional<NextTip> nextTip(std::string_view bytes, std::size_t position) {
   if (position >= bytes.size()) position = 0;
+  // A position inside a line (a file edited without a new time stamp) goes
+  // on at the next line, never at the tail of a line.
+  if (position > 0 && bytes[position - 1] != '\n') {
+    const std::size_t newline = bytes.find('\n', position);
+    position = newline == std::string_view::npos ? bytes.size() : newline + 1;
+  }
   // Lines from the position to the end, then from the start up to it: each
   // line is looked at once.
   std::size_t at = position;

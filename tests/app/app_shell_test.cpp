@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -21,6 +22,11 @@
 #include "app/tip_dlg.h"
 #include "app/velmora_view.h"
 #include "app_shell_test.h"
+#include "document/meet_file.h"
+#include "model/meet.h"
+#include "reports/print_settings.h"
+#include "reports/report_formatter.h"
+#include "reports/report_request.h"
 #include "shell_fixture.h"
 
 using namespace velmora;
@@ -294,6 +300,120 @@ void AppShellTest::aReplacedTipsFileStartsAgainFromItsFirstTip() {
   CTipDlg missing(nullptr, shell.ctx, settings, dir.filePath("none.txt"));
   QCOMPARE(missing.tipText(), QString("Tips file does not exist in the prescribed directory"));
   QVERIFY(!missing.findChild<QPushButton*>("next")->isEnabled());
+}
+
+namespace {
+
+// The text pdftotext reads from a PDF, every run of blanks made one.
+QString pdfText(const QString& pdf) {
+  QProcess reader;
+  reader.start("pdftotext", {"-layout", pdf, "-"});
+  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
+  return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// The lines of a report that print something, each with its blanks made one,
+// and the strike-through marks left out as the page leaves them.
+QStringList printedLines(const ReportText& text) {
+  QStringList lines;
+  for (int i = 0; i < text.lineCount(); ++i) {
+    QString line = fromCp1252(text.line(i)).remove(QChar(0x18)).remove(QChar(0x19)).simplified();
+    if (line.isEmpty() || line == "{v}" || line == "{q}") continue;
+    lines << line;
+  }
+  return lines;
+}
+
+// The first line of `expected` not found, in order, in `found`; empty when
+// all are there.
+QString firstMissingInOrder(const QString& found, const QStringList& expected) {
+  qsizetype from = 0;
+  for (const QString& line : expected) {
+    const qsizetype at = found.indexOf(line, from);
+    if (at < 0) return line;
+    from = at + line.size();
+  }
+  return {};
+}
+
+}  // namespace
+
+void AppShellTest::previewsAReportAndWritesItAsPdf() {
+  Shell shell;
+  shell.start();
+  shell.openSampleCopy();
+  PrintSettings& print = shell.ctx.part<PrintSettings>();
+  print.event = 0;
+  print.format = ReportFormat::Entrants;
+  print.order = ReportOrder::Alphabetical;
+  const QString pdf = shell.tempPath("report.pdf");
+  QVERIFY(shell.app->writeReportPdf(pdf));
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.read(5) == "%PDF-");
+  const QString text = pdfText(pdf);
+  QVERIFY2(text.contains("GIRARD"), qPrintable(text.left(400)));
+  // The footer carries the meet file and the page number.
+  QVERIFY(text.contains("laurentides-2021.vlm"));
+  QVERIFY(text.contains("Page 1"));
+
+  std::unique_ptr<QPrintPreviewDialog> preview = shell.app->previewReport();
+  QVERIFY(preview != nullptr);
+  preview->resize(900, 1000);
+  preview->show();
+  QVERIFY(!screenshot(*preview, "preview-results").isNull());
+  preview->close();
+
+  // A meet without events prints nothing and says why.
+  shell.app->documents().document()->modified = false;
+  shell.app->run(AppCommand::Close);
+  shell.app->run(AppCommand::New);
+  shell.prompter.clear();
+  QVERIFY(!shell.app->writeReportPdf(shell.tempPath("none.pdf")));
+  QCOMPARE(shell.said(), QString("No events exist -- use Options/AddAnotherEvent"));
+  QVERIFY(!QFileInfo::exists(shell.tempPath("none.pdf")));
+}
+
+void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("results.pdf");
+  const QStringList options{"--format", "1A", "--order", "alpha", "--event", "M"};
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_CONFIG_HOME", dir.path());
+  program.setProcessEnvironment(environment);
+  program.start(VELMORA_PROGRAM_PATH, QStringList{"--pdf", pdf, VELMORA_SAMPLE_MEET} + options);
+  QVERIFY(program.waitForFinished(120000));
+  QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+
+  // The same report made here, line by line, must read back from the PDF in
+  // its order: nothing lost, nothing moved.
+  Shell shell;
+  Meet meet;
+  resetMeet(meet, shell.ctx.settings);
+  QVERIFY(loadMeetFile(shell.ctx, VELMORA_SAMPLE_MEET, meet));
+  std::vector<std::string> args;
+  for (const QString& option : options) args.push_back(option.toStdString());
+  const ReportOptionsParse parsed = parseReportOptions(args, Language::English);
+  QVERIFY(parsed.ok());
+  const std::optional<ReportText> report = formatReport(shell.ctx, meet, parsed.request);
+  QVERIFY(report.has_value());
+  const QStringList expected = printedLines(*report);
+  QVERIFY(expected.size() > 22);
+  const QString text = pdfText(pdf);
+  QCOMPARE(firstMissingInOrder(text, expected), QString());
+
+  // A bad option is refused with a one-line reason and no file.
+  QProcess refused;
+  refused.setProcessEnvironment(environment);
+  refused.start(VELMORA_PROGRAM_PATH, {"--pdf", dir.filePath("bad.pdf"), VELMORA_SAMPLE_MEET,
+                                       "--format", "9Z", "--order", "alpha", "--event", "M"});
+  QVERIFY(refused.waitForFinished(120000));
+  QCOMPARE(refused.exitCode(), 1);
+  const QList<QByteArray> errors = refused.readAllStandardError().trimmed().split('\n');
+  QVERIFY(errors.last().startsWith("velmora: Bad value"));
+  QVERIFY(!QFileInfo::exists(dir.filePath("bad.pdf")));
 }
 
 QTEST_MAIN(AppShellTest)

@@ -21,4 +21,6 @@ class AppShellTest : public QObject {
   void frenchScreensTakeTheFrenchTexts();
   void startingMenuListsTheCommandLineFileFirst();
   void aReplacedTipsFileStartsAgainFromItsFirstTip();
+  void previewsAReportAndWritesItAsPdf();
+  void headlessPdfHoldsTheReportLinesInOrder();
 };

@@ -39,6 +39,10 @@ TEST(TipsFile, APositionPastTheEndStartsAgainAndAFileWithoutTipsGivesNone) {
   EXPECT_EQ(nextTip("Only tip\n", 500)->text, "Only tip");
   EXPECT_FALSE(nextTip("", 0));
   EXPECT_FALSE(nextTip("; nothing\n\n  \n", 3));
+  // Inside a line the search goes on at the next line, and comes round to
+  // the line it started in last.
+  EXPECT_EQ(nextTip("First tip\nSecond tip\n", 3)->text, "Second tip");
+  EXPECT_EQ(nextTip("Only tip\n; note\n", 3)->text, "Only tip");
 }
 
 TEST(TipsFile, ALongLineIsCutAndTheNextTipFollowsIt) {
