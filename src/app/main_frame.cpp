@@ -295,8 +295,14 @@ void CMainFrame::buildMenus(bool meetOpen, const QStringList& recentFiles) {
   add(view, C::Assistant);
 
   if (meetOpen) {
+    // The menu bar would show a toolbar picture instead of the text: its
+    // top-level commands are text-only twins of the toolbar's.
     for (C command : {C::Register, C::RunOrder, C::Scores, C::Options}) {
-      bar->addAction(actions_[command]);
+      QAction* twin = bar->addAction(actions_[command]->text());
+      twin->setStatusTip(actions_[command]->statusTip());
+      twin->setEnabled(actions_[command]->isEnabled());
+      connect(twin, &QAction::triggered, actions_[command], &QAction::trigger);
+      connect(actions_[command], &QAction::enabledChanged, twin, &QAction::setEnabled);
     }
     QMenu* window = menu(AppMsg::MenuWindow);
     for (C command : {C::NewWindow, C::Cascade, C::Tile, C::ArrangeIcons}) add(window, command);

@@ -66,6 +66,7 @@ void CVelmoraApp::start(const StartOptions& options) {
   assistant_ = std::make_unique<ReadingAssistant>(ctx_, settings_.agent);
 
   frame_ = std::make_unique<CMainFrame>(ctx_, settings_.colorInit);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtinLogo(LogoSlot::Right, false))));
   frame_->setCommandHandler([this](AppCommand command) { run(command); });
   frame_->setRecentFileHandler([this](const QString& path) { openRecent(path); });
   frame_->setCloseHandler([this] { return exit(); });
