@@ -118,6 +118,8 @@ void AppShellTest::savesTheMeetAndArchivesTheVersionItReplaces() {
   QVERIFY(saved.readAll().contains("Coupe des Laurentides 2021 (finale)"));
   // The version the save replaced went into the archive beside the file.
   QVERIFY(QFileInfo::exists(shell.tempPath("laurentides-2021.zip")));
+  // The change went to the monitor files in HomeDir, as the settings name it.
+  QVERIFY(QFileInfo::exists(shell.tempPath("VmNames.txt")));
 
   // Ctrl+Q saves at once too.
   document->meet.title = "Quick";

@@ -15,7 +15,8 @@ Shell::Shell(Language language) : clock(makeLocalTime(2021, 1, 15, 14, 5)), ctx(
   ctx.language = language;
   store = std::make_unique<QSettings>(dir.filePath("velmora.ini"), QSettings::IniFormat);
   store->beginGroup("Startup");
-  store->setValue("HomeDir", VELMORA_RESOURCES_DIR);
+  // HomeDir takes the monitor files a change writes: never the source tree.
+  store->setValue("HomeDir", dir.path());
   store->setValue("DataDir", dir.path());
   store->endGroup();
   app = std::make_unique<CVelmoraApp>(ctx, *store, nullptr, &dialogs);

@@ -18,7 +18,7 @@ struct Shell {
   explicit Shell(Language language = Language::English);
   ~Shell();
 
-  // Starts the program; HomeDir is the bundled resources folder.
+  // Starts the program; HomeDir and DataDir are the temporary folder.
   void start();
   // A copy of the sample meet in the temporary folder, opened.
   QString openSampleCopy();
