@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Velmora and starts it on the bundled sample
-# meet. Extra arguments go to velmora-cli instead.
+# Installs what is missing, builds Velmora and starts the desktop program on
+# the bundled sample meet. Without a display it says so and writes the sample
+# meet's results as a PDF and as text instead. Extra arguments go to
+# velmora-cli.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -13,5 +15,11 @@ cmake --build build-run
 if [ $# -gt 0 ]; then
   exec build-run/src/cli/velmora-cli "$@"
 fi
-# Until the desktop program exists, the sample meet is shown by velmora-cli.
-exec build-run/src/cli/velmora-cli info resources/sample/laurentides-2021.vlm
+sample=resources/sample/laurentides-2021.vlm
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build-run/src/app/velmora "$sample"
+fi
+mkdir -p out
+echo "No display: writing the sample meet's moguls results to out/laurentides-2021-results.pdf and .txt instead."
+exec build-run/src/app/velmora --pdf out/laurentides-2021-results.pdf \
+  --text out/laurentides-2021-results.txt "$sample" --format 3A --order scores --event M

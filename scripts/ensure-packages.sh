@@ -27,9 +27,14 @@ ensure_packages() {
 }
 
 # What building Velmora needs on Debian 12.
-VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev)
+# The desktop program needs Qt 6 Widgets with printing; the reading assistant
+# speaks through Qt TextToSpeech, whose CMake files also want the declarative
+# module.
+VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev qt6-base-dev
+  qt6-speech-dev qt6-declarative-dev)
 # What the tests and benchmarks need on top. Chromium and LibreOffice open the
 # HTML and RTF files the program writes, as the people who receive them do;
-# unzip checks the zip archives, xmllint the XML documents.
+# unzip checks the zip archives, xmllint the XML documents; pdftotext
+# (poppler-utils) reads back the PDFs the desktop program prints.
 VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui
-  unzip libxml2-utils)
+  unzip libxml2-utils poppler-utils)

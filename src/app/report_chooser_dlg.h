@@ -1,0 +1,33 @@
+#pragma once
+// The choice of what to print - event, format and order - made before a
+// print, a preview or a PDF; the other print choices keep their remembered
+// values.
+
+#include <QDialog>
+
+#include "core/context.h"
+#include "model/meet_records.h"
+#include "reports/print_settings.h"
+
+class QComboBox;
+
+namespace velmora {
+
+class CReportChooser : public QDialog {
+ public:
+  CReportChooser(QWidget* parent, const ProgramContext& ctx, const Meet& meet,
+                 const PrintSettings& settings);
+  // Puts the choices shown into the settings.
+  void takeChoices(PrintSettings& settings) const;
+
+ private:
+  QComboBox* event_;
+  QComboBox* format_;
+  QComboBox* order_;
+};
+
+// Shows the chooser; false when it was cancelled.
+bool chooseReport(QWidget* parent, const ProgramContext& ctx, const Meet& meet,
+                  PrintSettings& settings);
+
+}  // namespace velmora
