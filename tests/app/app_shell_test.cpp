@@ -401,7 +401,12 @@ void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {
   QVERIFY(parsed.ok());
   const std::optional<ReportText> report = formatReport(shell.ctx, meet, parsed.request);
   QVERIFY(report.has_value());
-  const QStringList expected = printedLines(*report);
+  // The heading's print date and time are the program's own clock, not this
+  // test's: those two lines are left out of the comparison.
+  QStringList expected = printedLines(*report);
+  expected.removeIf([](const QString& line) {
+    return line.contains("Date: ") || line.contains("Time: ");
+  });
   QVERIFY(expected.size() > 22);
   const QString text = pdfText(pdf);
   QCOMPARE(firstMissingInOrder(text, expected), QString());
