@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/decimal_text.h"
+
 namespace velmora {
 
 // Physical lines hold at most this many bytes; longer ones are read in pieces.
@@ -94,11 +96,6 @@ std::vector<std::string_view> splitList(std::string_view value);
 void appendWrittenLine(std::string& out, std::string_view key, std::string_view value);
 // Appends a header or other line without '='.
 void appendBareLine(std::string& out, std::string_view line);
-
-// C atoi/atof over a view: leading blanks, sign, digits; 0 when none. Values
-// beyond the int range are clamped.
-int parseInt(std::string_view text);
-double parseDouble(std::string_view text);
 
 // "%f" of a double, as the file writes it.
 std::string formatFileDouble(double value);
