@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "document/document_messages.h"
 #include "document/file_versions.h"
 #include "document/meet_file.h"
 #include "document/meet_file_text.h"
@@ -45,6 +46,19 @@ class EntrantKeys {
   int known_ = 0;  // entrants [0, known_) are in the maps
 };
 
+// The fields of a Name line, checked and normalised.
+struct NameFields {
+  std::string name;
+  std::string location;
+  std::string nation;
+  std::string group = "?";
+  int birthYear = 0;
+  int birthMonth = 0;
+  std::string id;
+  std::string fis;
+  int bib = 0;
+};
+
 class MeetReader {
  public:
   MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet, const LoadOptions& options);
@@ -68,16 +82,30 @@ class MeetReader {
   Flow readParam(std::string& line);
   Flow paramKey(const std::string& line, const KeyLine& key);
   Flow readVersion(std::string_view value);
+  Flow readIncomingEvents(std::string_view value);
   void afterParam();
 
   Flow readEvent(int e, std::string& line);
   Flow eventKey(int e, const std::string& line, const KeyLine& key);
+  int qualifierRead(int q) const;
+  void readRunoff(Event& event, const KeyLine& key) const;
+  static void readDrawStamp(Event& event, std::string_view value);
+  void readEventDetail(int e, const KeyLine& key);
   void readCourseData(int e, std::string_view value);
   void readJudgeNames(Event& event, const KeyLine& key);
 
   Flow readEntrants(std::string& line);
   Flow entrantLine(const std::string& line, const KeyLine& key);
   Flow nameLine(std::string_view value);
+  bool readNameFields(const TokenList& tokens, NameFields& fields);
+  bool readBibToken(std::string_view text, NameFields& fields);
+  bool readGroupToken(std::string_view text, NameFields& fields);
+  bool readIdToken(std::string_view text, NameFields& fields);
+  bool askAboutEntrant(DocumentMsg message, const std::string& name);
+  bool resolveDuplicate(NameFields& fields, int& target);
+  bool resolveBib(NameFields& fields, int target);
+  Entrant& storeEntrant(const NameFields& fields, int target);
+  void storeAmounts(Entrant& entrant, int cost, int paid) const;
   Flow attributeLine(const std::string& line, const KeyLine& key);
   Flow registrations(Entrant& entrant, std::string_view token);
   void illegalCode(const std::string& line);
