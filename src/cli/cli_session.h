@@ -23,7 +23,8 @@ struct CliSession {
   ProgramContext ctx;
   Meet meet;
 
-  // Reads a meet file into the fresh meet; false when it could not be opened.
+  // Reads a meet file into the fresh meet; false, said on standard error, when
+  // it could not be opened or was read only in part.
   bool open(const std::string& path);
 };
 

@@ -2,11 +2,13 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/text_clean.h"
 #include "core/text_format.h"
 #include "document/document_messages.h"
 #include "document/meet_file.h"
@@ -24,9 +26,9 @@ namespace {
 
 bool isHeader(std::string_view line) { return !line.empty() && line[0] == '['; }
 
-bool allDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
+// Versions are capped here while their digits are read: any number this long
+// is refused.
+constexpr long long kUnreadableVersion = 1'000'000'000'000LL;
 
 bool isIgnoredParamKey(std::string_view key) {
   static constexpr std::string_view kIgnored[] = {"program", "datesaved", "dates", "split",
@@ -98,11 +100,21 @@ Flow MeetReader::askToGoOn(std::string text) {
 }
 
 ReadResult MeetReader::run() {
-  Flow flow = readAll();
-  if (flow != Flow::StopAtOnce) finish();
-  result_.end = flow == Flow::StopAtOnce ? ReadEnd::EventLimit
-                : stoppedEarly_          ? ReadEnd::Stopped
-                                         : ReadEnd::Complete;
+  readAll();
+  if (result_.stop == ReadStop::None && lines_.unreadLine() > 0) {
+    // Reading ended early at a blank line or a Ctrl-Z: what follows is not
+    // dropped without a word.
+    result_.stop = ReadStop::UnreadText;
+    result_.line = lines_.unreadLine();
+    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileUnreadAfterEnd),
+                           static_cast<int>(std::min<std::size_t>(result_.line, INT_MAX))));
+  }
+  // Even a read that stopped early leaves a meet whose results agree with its
+  // scores and whose values are checked.
+  finish();
+  result_.end = result_.stop == ReadStop::None         ? ReadEnd::Complete
+                : result_.stop == ReadStop::EventLimit ? ReadEnd::EventLimit
+                                                       : ReadEnd::Stopped;
   // Closes the progress window whatever ended the reading.
   const int total = static_cast<int>(lines_.size() / 10);
   ctx_.showProgress(total - 1, total, DocumentMsg::ProgressLoading);
@@ -118,7 +130,7 @@ Flow MeetReader::readAll() {
       do {
         if (!nextLine(line)) {
           ctx_.say(DocumentMsg::FileNoData);
-          return Flow::End;
+          return stop(ReadStop::NoData);
         }
       } while (lower1252(line) != "[param]");
     }
@@ -139,7 +151,7 @@ Flow MeetReader::dispatch(std::string& line) {
     if (e < 0 && !merging()) {
       if (meet_.eventCount >= kMaxEvents) {
         ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
-        return Flow::StopAtOnce;
+        return stop(ReadStop::EventLimit);
       }
       const std::optional<RuleSet> ruleSet =
           code.empty() ? std::nullopt : ruleSetFromLetter(code[0]);
@@ -152,12 +164,17 @@ Flow MeetReader::dispatch(std::string& line) {
 }
 
 Flow MeetReader::illegalSection(std::string& line) {
-  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalSection) + line) == Flow::End) return stop();
+  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalSection) + line) == Flow::End) {
+    return stop(ReadStop::Cancelled);
+  }
   return nextLine(line) ? Flow::Next : Flow::End;
 }
 
-Flow MeetReader::stop() {
-  stoppedEarly_ = true;
+Flow MeetReader::stop(ReadStop reason) {
+  if (result_.stop == ReadStop::None) {
+    result_.stop = reason;
+    result_.line = lines_.lineNumber();
+  }
   return Flow::End;
 }
 
@@ -186,13 +203,18 @@ void MeetReader::afterParam() {
 }
 
 Flow MeetReader::readVersion(std::string_view value) {
-  bool valid = value.size() > 3 && allDigits(value) && value.size() <= 9;
-  long long n = valid ? std::stoll(std::string(value)) : 0;
+  // Read as atoi reads it: the leading digits; trailing blanks or text do not
+  // matter. A number too long to be a version stops growing and is refused.
+  const bool valid = value.size() > 3 && isAsciiDigit(value[0]);
+  long long n = 0;
+  for (std::size_t i = 0; valid && i < value.size() && isAsciiDigit(value[i]); ++i) {
+    n = std::min(n * 10 + (value[i] - '0'), kUnreadableVersion);
+  }
   if (n > kWrittenVersionOffset) n -= kWrittenVersionOffset;
   const long long year = n / 100;
   if (!valid || year < kEarliestFileYear || year > kLatestFileYear || n < kOldestReadableVersion) {
     ctx_.say(DocumentMsg::FileIllegalVersion);
-    return stop();
+    return stop(ReadStop::BadVersion);
   }
   version_ = static_cast<int>(n);
   meet_.fileVersion = version_;
@@ -236,14 +258,16 @@ Flow MeetReader::readIncomingEvents(std::string_view value) {
   if (merging() && (options_.takeEventDetails || options_.takeRegistrations)) {
     merge_ = MergeMap{};
     for (auto item : splitList(value)) merge_.incomingCodes.emplace_back(item);
-    if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) return stop();
+    if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) {
+      return stop(ReadStop::Cancelled);
+    }
   }
   return Flow::Next;
 }
 
 Flow MeetReader::illegalOption(const std::string& line) {
   if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalOption) + keyAsWritten(line)) == Flow::End) {
-    return stop();
+    return stop(ReadStop::Cancelled);
   }
   return Flow::Next;
 }
@@ -355,9 +379,9 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   for (std::size_t i = 0; i < ev.homologation.size(); ++i) {
     ev.homologation[i] = i < items.size() ? std::string(items[i]) : std::string();
   }
-  // The second text is the course length, from which mogul pace times follow.
-  // An event without a length keeps its pace times quietly.
-  if (ev.ruleSet == RuleSet::Moguls && !ev.homologation[1].empty()) {
+  // The second text is the course length, from which mogul pace times follow;
+  // one that cannot be used is said so.
+  if (ev.ruleSet == RuleSet::Moguls) {
     selectEvent(meet_, e);
     PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
@@ -387,16 +411,59 @@ void MeetReader::finish() {
     // A qualifier must be another event of this meet.
     if (ev.qualifierEvent >= meet_.eventCount || ev.qualifierEvent == e) ev.qualifierEvent = -1;
   }
+  clearUnusedJudges();
+  // The file does not keep the last bib handed out; the highest bib in use
+  // stands for it, so the meet reads back the same from the file it saves.
+  for (const auto& entrant : meet_.entrants) {
+    meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
+    for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
+  }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
   }
   meet_.currentRun = std::clamp(meet_.currentRun, 0, kRunSlots - 1);
+  // With one bib per event the working bibs are the current event's, however
+  // the file's lines came (a Name line bib read before a BibEv line switched
+  // bibs by event on would otherwise stay and not come back).
+  if (meet_.bibsByEvent && meet_.eventCount > 0) loadEventBibs(meet_, meet_.currentEvent);
   RecomputeAll(ctx_, meet_);
+}
+
+// A judge beyond an event's panel gives nothing to the scores; a "not given"
+// there reads as the 0 that a missing token gives, so that what was read is
+// what the next read of the saved file gives.
+void MeetReader::clearUnusedJudges() {
+  for (const auto& entrant : meet_.entrants) {
+    for (int e = 0; e < meet_.eventCount; ++e) {
+      const int panel = std::clamp(meet_.events[e].judgeCount, 1, kMaxJudges);
+      for (int r = 0; r < kRunSlots; ++r) {
+        RunScore* run = findRunScore(*entrant, e, r);
+        if (!run) continue;
+        for (int j = panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
+      }
+    }
+  }
 }
 
 ReadResult readMeet(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                     const LoadOptions& options) {
-  return MeetReader(ctx, bytes, meet, options).run();
+  // A file saved as UTF-8 (an editor's byte-order mark, or accented letters
+  // that are well-formed UTF-8) is converted, or its names would be corrupted
+  // for good on the next save.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view text = bytes;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const bool highBytes = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (highBytes && isValidUtf8(text)) {
+    ctx.say(DocumentMsg::FileUtf8Converted, Buttons::Ok, Icon::Information);
+    const std::string converted = utf8ToCp1252(text);
+    ReadResult result = MeetReader(ctx, converted, meet, options).run();
+    result.convertedFromUtf8 = true;
+    result.markChanged = true;
+    return result;
+  }
+  return MeetReader(ctx, text, meet, options).run();
 }
 
 }  // namespace velmora

@@ -17,9 +17,8 @@ class ProgramContext;
 
 // What a section reader tells the dispatcher.
 enum class Flow {
-  Next,        // the line buffer holds the next line to dispatch
-  End,         // reading ends; the final steps still run
-  StopAtOnce,  // reading ends without the final steps
+  Next,  // the line buffer holds the next line to dispatch
+  End,   // reading ends
 };
 
 // The names, identifiers and FIS codes of the meet's entrants, each with the
@@ -75,7 +74,8 @@ class MeetReader {
   Flow illegalSection(std::string& line);
   Flow illegalOption(const std::string& line);
   Flow askToGoOn(std::string text);
-  Flow stop();
+  // Ends the reading early, for the reason given (the first one counts).
+  Flow stop(ReadStop reason);
   bool nextLine(std::string& line);
   static std::string keyAsWritten(std::string_view line);
 
@@ -111,6 +111,7 @@ class MeetReader {
   void illegalCode(const std::string& line);
 
   void finish();
+  void clearUnusedJudges();
 
   ProgramContext& ctx_;
   Meet& meet_;
@@ -118,8 +119,8 @@ class MeetReader {
   MeetLineReader lines_;
   ReadResult result_;
   MergeMap merge_;
-  int version_ = kCurrentFileVersion;
-  bool stoppedEarly_ = false;
+  // A file without a Version key is read by the rules of the oldest files.
+  int version_ = 0;
   long long progressStep_ = -1;
 
   // [entrant] section: the entrant the following lines belong to, or -1; and

@@ -2,6 +2,7 @@
 // and run lines.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/context.h"
@@ -102,7 +103,12 @@ Flow MeetReader::readEntrants(std::string& line) {
   skipping_ = false;
   for (int count = 0; nextLine(line); ++count) {
     if (!line.empty() && line[0] == '[') return Flow::Next;
-    if (count >= kMaxEntrantLines) return Flow::End;
+    if (count >= kMaxEntrantLines) {
+      ctx_.say(
+          formatRuntime(ctx_.text(DocumentMsg::FileTooManyLines),
+                        static_cast<int>(std::min<std::size_t>(lines_.lineNumber(), INT_MAX))));
+      return stop(ReadStop::TooManyLines);
+    }
     const Flow flow = entrantLine(line, splitKeyLine(line, 1));
     if (flow != Flow::Next) return flow;
   }
@@ -116,7 +122,9 @@ void MeetReader::illegalCode(const std::string& line) {
 
 Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
   if (kl.key == "name") return nameLine(kl.value);
-  if (kl.key == "n") return Flow::Next;
+  // Every line up to the next Name line belongs to the skipped entrant, even
+  // one that would otherwise be reported.
+  if (skipping_ || kl.key == "n") return Flow::Next;
   if (kl.key.find('/') != std::string::npos) return attributeLine(line, kl);
 
   const int e = kl.index >= 1 ? eventByCode(kl.key) : -1;
@@ -124,8 +132,13 @@ Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
     illegalCode(line);
     return Flow::Next;
   }
-  if (skipping_ || current_ < 0 || !options_.takeEventDetails) return Flow::Next;
-  applyScoreLine(ctx_, meet_, e, meet_.entrant(current_), kl.index - 1, kl.value);
+  if (current_ < 0 || !options_.takeEventDetails) return Flow::Next;
+  for (const std::string& token :
+       applyScoreLine(ctx_, meet_, e, meet_.entrant(current_), kl.index - 1, kl.value)) {
+    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileBadJudgeValue),
+                           static_cast<int>(std::min<std::size_t>(lines_.lineNumber(), INT_MAX)),
+                           token.c_str()));
+  }
   return Flow::Next;
 }
 
@@ -206,7 +219,7 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (!resolveDuplicate(f, target) || !resolveBib(f, target)) return Flow::Next;
   if (target < 0) {
     target = newEntrant(ctx_, meet_);
-    if (target < 0) return stop();
+    if (target < 0) return stop(ReadStop::EntrantLimit);
   }
   Entrant& entrant = storeEntrant(f, target);
   current_ = target;
@@ -308,9 +321,12 @@ bool MeetReader::resolveDuplicate(NameFields& f, int& target) {
   ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateEntrant), f.name.c_str(), f.id.c_str(),
                          f.fis.c_str(), other.name.c_str(), other.nationalId.c_str(),
                          other.fisCode.c_str()));
+  // The same skier twice (the same name) is not loaded, as the message says;
+  // loading it without its number would lose it on the next read.
+  if (dup.name) return false;
   if (dup.id) f.id.clear();
   if (dup.fis) f.fis.clear();
-  return dup.id || dup.fis;
+  return true;
 }
 
 // A bib another skier holds is replaced by the next free number.

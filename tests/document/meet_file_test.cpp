@@ -246,21 +246,29 @@ TEST(MeetFileReader, LinesEndWithCrLfOrLfAndStopAtCtrlZOrAnEmptyLine) {
   struct Case {
     std::string text;
     const char* title;
+    int unreadLine;  // the line reported as not read, 0 when none
   };
   const Case cases[] = {
-      {meet, "Coupe"},
-      {crlf(meet), "Coupe"},
-      {meet + "Location=Stowe\x1AStowe2\nTitle=late\n", "Coupe"},
-      {meet + "\nTitle=after the empty line\n", "Coupe"},
-      {"[param]\nTitle=Cou\\\npe\n", "Coupe"},
-      {"[param]\r\nTitle=Cou\\\r\npe\\\r\n\r\nTitle=x\r\n", "Coupe"},
+      {meet, "Coupe", 0},
+      {crlf(meet), "Coupe", 0},
+      {meet + "Location=Stowe\x1AStowe2\nTitle=late\n", "Coupe", 4},
+      {meet + "\nTitle=after the empty line\n", "Coupe", 5},
+      {"[param]\nTitle=Cou\\\npe\n", "Coupe", 0},
+      {"[param]\r\nTitle=Cou\\\r\npe\\\r\n\r\nTitle=x\r\n", "Coupe", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TestWorld world;
-    read(world, c.text);
+    const ReadResult result = read(world, c.text);
     EXPECT_EQ(world.meet.title, c.title);
-    EXPECT_TRUE(world.prompter.prompts().empty()) << world.prompter.texts()[0];
+    EXPECT_EQ(result.line, static_cast<std::size_t>(c.unreadLine));
+    const std::vector<std::string> expected =
+        c.unreadLine == 0
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"Line " + std::to_string(c.unreadLine) +
+                                       " and the lines after it were not read: a blank line or "
+                                       "an end-of-file mark (Ctrl-Z) comes before them."};
+    EXPECT_EQ(world.prompter.texts(), expected);
   }
 }
 
@@ -376,12 +384,17 @@ TEST(MeetFileReader, ANegativeDualsMarkIsAStatusOnlyInOlderFiles) {
 
 // Found by fuzzing: values far outside any scale must neither overflow when
 // written as whole numbers nor turn into "inf" or "nan" in the file.
-TEST(MeetFileReader, ValuesFarOutOfRangeAreWrittenAsBoundedNumbers) {
+TEST(MeetFileReader, ValuesFarOutOfRangeAreReadAsMissing) {
   TestWorld world;
   readMeet(world.ctx, readFileBytes(fixturePath("fuzz_huge_values.vlm")), world.meet);
+  EXPECT_EQ(world.prompter.texts(),
+            (std::vector<std::string>{
+                "Line 7: the judge value 7e97 cannot be used. It is read as a missing value.",
+                "Line 7: the judge value -7e97 cannot be used. It is read as a missing value.",
+                "Line 8: the judge value 1e308 cannot be used. It is read as a missing value.",
+                "Line 8: the judge value 1e308 cannot be used. It is read as a missing value."}));
   const std::string file = writeMeet(world.ctx, world.meet);
-  EXPECT_THAT(file,
-              ::testing::HasSubstr("\r\nM1=1 0 1000000000000000 -1000000000000000 0 0 350\r\n"));
+  EXPECT_THAT(file, ::testing::HasSubstr("\r\nM1=1 0 0 0 0 0 350\r\n"));
   EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("inf")));
   EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("nan")));
 }
@@ -429,7 +442,7 @@ TEST(MeetFileReader, BibsByEventComeFromBibEvLines) {
   EXPECT_TRUE(world.meet.bibsByEvent);
   EXPECT_EQ(jane.eventBib[0], 21);
   EXPECT_EQ(jane.eventBib[1], 31);
-  EXPECT_EQ(jane.bib, 31);  // the working bib is the last one read
+  EXPECT_EQ(jane.bib, 21);  // the working bib is the current event's
   const std::string file = writeMeet(world.ctx, world.meet);
   EXPECT_THAT(file, ::testing::HasSubstr("BibEv/M=21\r\nBibEv/A=31\r\nM1=21 2345 350\r\n"));
 }
@@ -608,7 +621,7 @@ TEST(MeetFileReader, AStatusAsTheThirdToken) {
       {"-0", RunStatus::Ok, {8.0, 8.5, 0}},     {"-1", RunStatus::Ok, {-1, 8.0, 8.5}},
       {"-2", RunStatus::Dnf, {8.0, 8.5, 0}},    {"-3", RunStatus::Dsq, {8.0, 8.5, 0}},
       {"-4", RunStatus::NoShow, {8.0, 8.5, 0}}, {"-7", RunStatus::NoShow, {8.0, 8.5, 0}},
-      {"-12", RunStatus::Ok, {-12, 8.0, 8.5}},
+      {"-12", RunStatus::Ok, {0, 8.0, 8.5}},  // below every scale: read as missing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.token);
