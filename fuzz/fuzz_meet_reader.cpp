@@ -63,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only a file read whole is a meet the program would save; what a partial
   // read left must still write and read back stably.
   if (read.complete()) {
+    // The version is the file's, not the meet's: the writer always writes its
+    // own.
+    second->meet.fileVersion = first->meet.fileVersion;
+    second->meet.fileYear = first->meet.fileYear;
     const std::string difference = velmora::firstDifference(first->meet, second->meet);
     if (!difference.empty()) {
       std::fprintf(stderr, "second read differs: %s\n", difference.c_str());

@@ -54,7 +54,12 @@ bool MeetLineReader::nextPhysical(std::string_view& line) {
       return false;
     }
     // CR LF, LF and a CR alone each end a line.
-    std::size_t end = bytes_.find_first_of("\r\n", pos_);
+    // Two memchr scans: find_first_of would test every byte against the set.
+    std::size_t end = bytes_.find('\n', pos_);
+    const std::size_t cr =
+        bytes_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_)
+            .find('\r');
+    if (cr != std::string_view::npos) end = pos_ + cr;
     const bool terminated = end != std::string_view::npos;
     if (!terminated) end = bytes_.size();
     const std::string_view raw = bytes_.substr(pos_, end - pos_);
@@ -171,7 +176,8 @@ void appendWrittenLine(std::string& out, std::string_view key, std::string_view 
   // A line break or Ctrl-Z in a value would end the line or the file: they
   // are never written (text entering the meet loses them already).
   std::string clean;
-  if (value.find_first_of("\r\n\x1A") != std::string_view::npos) {
+  if (std::any_of(value.begin(), value.end(),
+                  [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; })) {
     clean = withoutLineBreaks(value);
     value = clean;
   }
