@@ -192,6 +192,21 @@ void BM_SaveToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond);
 
+// A meet whose title is state.range(0) bytes long: the value is written as
+// continuation lines, which must cost its length and no more.
+void BM_SaveLongTitle(benchmark::State& state) {
+  BenchWorld& w = world();
+  Meet meet;
+  resetMeet(meet, w.ctx.settings);
+  meet.title.assign(static_cast<std::size_t>(state.range(0)), 't');
+  for (auto _ : state) {
+    std::string bytes = writeMeet(w.ctx, meet);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveLongTitle)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 // The real save: a temporary file, flushed to disk, renamed over the old one.
 void BM_SaveToFile(benchmark::State& state) {
   BenchWorld& w = world();

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the meet-file reader. The first byte picks how the
 // messages are answered, so the OK and Cancel branches both get explored.
-// A file that was read must also survive the writer, and what the writer
-// writes must read back to the same bytes.
+// A file that was read whole must read back from what the writer writes as
+// the same meet, field for field, and the second write must equal the first.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "core/scripted_prompter.h"
 #include "document/meet_file.h"
 #include "model/meet.h"
+#include "model/meet_differences.h"
 
 namespace {
 
@@ -34,24 +37,49 @@ class FuzzPrompter : public velmora::ScriptedPrompter {
   int asked_ = 0;
 };
 
-std::string readAndWrite(std::string_view bytes, std::uint8_t policy) {
-  FuzzPrompter prompter(policy);
-  velmora::FixedClock clock(velmora::makeLocalTime(2021, 1, 15));
-  velmora::ProgramContext ctx(prompter, clock);
-  ctx.abortHandler = [] {};
+struct World {
+  explicit World(std::uint8_t policy)
+      : prompter(policy), clock(velmora::makeLocalTime(2021, 1, 15)), ctx(prompter, clock) {
+    ctx.abortHandler = [] {};
+    velmora::resetMeet(meet, ctx.settings);
+  }
+  FuzzPrompter prompter;
+  velmora::FixedClock clock;
+  velmora::ProgramContext ctx;
   velmora::Meet meet;
-  velmora::resetMeet(meet, ctx.settings);
-  velmora::readMeet(ctx, bytes, meet);
-  return velmora::writeMeet(ctx, meet);
-}
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string once = readAndWrite(bytes, data[0]);
-  const std::string twice = readAndWrite(once, 0);
-  if (readAndWrite(twice, 0) != twice) std::abort();
+  auto first = std::make_unique<World>(data[0]);
+  const velmora::ReadResult read = velmora::readMeet(first->ctx, bytes, first->meet);
+  const std::string once = velmora::writeMeet(first->ctx, first->meet);
+  auto second = std::make_unique<World>(0);
+  velmora::readMeet(second->ctx, once, second->meet);
+  const std::string twice = velmora::writeMeet(second->ctx, second->meet);
+  // Only a file read whole is a meet the program would save; what a partial
+  // read left must still write and read back stably.
+  if (read.complete()) {
+    // The version is the file's, not the meet's: the writer always writes its
+    // own.
+    second->meet.fileVersion = first->meet.fileVersion;
+    second->meet.fileYear = first->meet.fileYear;
+    const std::string difference = velmora::firstDifference(first->meet, second->meet);
+    if (!difference.empty()) {
+      std::fprintf(stderr, "second read differs: %s\n", difference.c_str());
+      std::abort();
+    }
+    if (twice != once) {
+      std::fprintf(stderr, "second write differs\n");
+      std::abort();
+    }
+    return 0;
+  }
+  auto third = std::make_unique<World>(0);
+  velmora::readMeet(third->ctx, twice, third->meet);
+  if (velmora::writeMeet(third->ctx, third->meet) != twice) std::abort();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "core/cp1252.h"
 #include "document/meet_file.h"
@@ -11,7 +12,15 @@ namespace velmora::cli {
 
 CliSession::CliSession() : ctx(prompter, clock) { resetMeet(meet, ctx.settings); }
 
-bool CliSession::open(const std::string& path) { return loadMeetFile(ctx, path, meet); }
+bool CliSession::open(const std::string& path) {
+  ReadResult read;
+  if (!loadMeetFile(ctx, path, meet, {}, &read)) return false;
+  if (read.complete()) return true;
+  // What was read is not the meet the file holds: no command may act on it,
+  // least of all write it over the file.
+  fail(path + " was read only in part (reading stopped at line " + std::to_string(read.line) + ")");
+  return false;
+}
 
 namespace {
 

@@ -22,7 +22,8 @@ struct CliSession {
   ProgramContext ctx;
   Meet meet;
 
-  // Reads a meet file into the fresh meet; false when it could not be opened.
+  // Reads a meet file into the fresh meet; false, said on standard error, when
+  // it could not be opened or was read only in part.
   bool open(const std::string& path);
   // The same, or fails with "cannot read <path>" (kExitFailure); kExitOk when read.
   int openOrFail(const std::string& path);

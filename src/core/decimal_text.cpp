@@ -1,7 +1,10 @@
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <limits>
 #include <system_error>
 #include "core/cp1252.h"
@@ -70,6 +73,56 @@ std::string formatFixed(double value, int decimals) {
                                           std::chars_format::fixed, decimals);
   if (error != std::errc()) return "0";
   return std::string(buffer.data(), end);
+}
+
+int parseInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Files use '.' whatever the user's locale, so numbers never go through the
+// C library's locale-dependent conversions.
+double parseDouble(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  // Most numbers of a meet file are short decimals (marks in hundredths, the
+  // "0.0" of a missing judge): those are read directly, exactly as from_chars
+  // reads them.
+  {
+    const bool negative = i < text.size() && text[i] == '-';
+    const std::string_view number = text.substr(negative ? i + 1 : i);
+    bool digit = false;
+    int points = 0;
+    bool plain = true;
+    for (char c : number) {
+      if (isAsciiDigit(c)) {
+        digit = true;
+      } else if (c == '.') {
+        ++points;
+      } else {
+        plain = false;
+        break;
+      }
+    }
+    plain = plain && digit && points <= 1;
+    double value = 0.0;
+    if (plain && shortDecimalValue(number, value)) return negative ? -value : value;
+  }
+  double value = 0.0;
+  const char* first = text.data() + i;
+  const auto result = std::from_chars(first, text.data() + text.size(), value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+  return value;
 }
 
 }  // namespace velmora

@@ -20,6 +20,13 @@ double readDecimal(std::string_view text, std::size_t& pos);
 // longer numbers, which need the full conversion.
 bool shortDecimalValue(std::string_view digits, double& value);
 
+// C atoi/atof over a view, the same in every locale: leading blanks, sign,
+// digits (a double also its point and exponent); 0 when there is no number.
+// Whole numbers beyond the int range are clamped; a double that is not finite
+// reads as 0.
+int parseInt(std::string_view text);
+double parseDouble(std::string_view text);
+
 // The value with a fixed number of decimals, rounded as printf's "%.Nf" in the
 // C locale rounds.
 std::string formatFixed(double value, int decimals);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <vector>
 
 namespace velmora {
@@ -29,6 +31,20 @@ bool SafeFileWriter::fail(int error) {
 bool SafeFileWriter::open() {
   discard();
   error_ = 0;
+  // A symbolic link is followed: the file it points to is replaced, and the
+  // link stays a link. Anything but a regular file is refused, or a folder
+  // or a device would be replaced by a file.
+  struct stat link {};
+  if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char* resolved = ::realpath(path_.c_str(), nullptr);
+    if (!resolved) return fail(errno);
+    path_.assign(resolved);
+    std::free(resolved);
+  }
+  struct stat target {};
+  if (::stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    return fail(S_ISDIR(target.st_mode) ? EISDIR : EINVAL);
+  }
   // The temporary file sits in the same folder so the rename cannot cross
   // file systems and replaces the old file in one step.
   std::string pattern = path_ + ".XXXXXX";
@@ -46,16 +62,26 @@ bool SafeFileWriter::open() {
 
 bool SafeFileWriter::write(std::string_view bytes) {
   if (fd_ < 0) return fail(EBADF);
+  // Past a file-size limit the system would end the program with SIGXFSZ;
+  // ignored, the write fails with EFBIG and the temporary file is removed.
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  const bool swapped = ::sigaction(SIGXFSZ, &ignore, &previous) == 0;
   std::size_t done = 0;
+  int error = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(errno);
+      error = errno;
+      break;
     }
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  if (swapped) ::sigaction(SIGXFSZ, &previous, nullptr);
+  return error == 0 ? true : fail(error);
 }
 
 bool SafeFileWriter::commit() {

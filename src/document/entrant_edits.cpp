@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/text_clean.h"
 #include "model/age_classes.h"
 #include "model/meet.h"
 #include "model/names.h"
@@ -30,13 +31,15 @@ EntrantForm entrantFormFrom(const Entrant& entrant) {
 void storeEntrantForm(ProgramContext& ctx, Meet& meet, const EntrantForm& form, Entrant& entrant) {
   const char sexBefore = entrant.sex;
 
-  entrant.name = form.name;
+  // Typed text never carries a line break or Ctrl-Z into the meet.
+  entrant.name = withoutLineBreaks(form.name);
   // Kept current so that the similar-name search sees this entrant at once.
   entrant.nameKey = phoneticKey(entrant.name);
-  entrant.nationalId = form.nationalId;
-  entrant.fisCode = form.fisCode;
-  entrant.nation = form.nation.empty() ? "USA" : upper1252(form.nation);
-  entrant.location = form.location;
+  entrant.nationalId = withoutLineBreaks(form.nationalId);
+  entrant.fisCode = withoutLineBreaks(form.fisCode);
+  const std::string nation = withoutLineBreaks(form.nation);
+  entrant.nation = nation.empty() ? "USA" : upper1252(nation);
+  entrant.location = withoutLineBreaks(form.location);
   // International meets list skiers by nation when no club is given.
   if (meet.meetType == MeetType::Fis && (entrant.location.empty() || entrant.location == "?")) {
     entrant.location = entrant.nation;

@@ -50,12 +50,31 @@ struct LoadOptions {
 
 enum class ReadEnd {
   Complete,    // the file was read to its end
-  Stopped,     // a message's Cancel, a bad version or the entrant limit ended it early
-  EventLimit,  // a sixteenth event section: stopped at once, without the final steps
+  Stopped,     // the reading stopped before the end of the file (see ReadStop)
+  EventLimit,  // a sixteenth event section stopped the reading
+};
+
+// Why a read stopped before the end of the file.
+enum class ReadStop {
+  None,          // it did not: the whole file was read
+  Cancelled,     // the user answered Cancel to a message
+  BadVersion,    // the version was refused
+  NoData,        // no [param] line after stray text
+  EventLimit,    // a sixteenth event section
+  EntrantLimit,  // a 501st entrant
+  TooManyLines,  // more [entrant] lines than any meet holds
+  UnreadText,    // text after a blank line or a Ctrl-Z
 };
 
 struct ReadResult {
   ReadEnd end = ReadEnd::Complete;
+  ReadStop stop = ReadStop::None;
+  // The file's line at which the reading stopped (0 when it did not).
+  std::size_t line = 0;
+  // The whole file was read: only then may the meet replace the file.
+  bool complete() const { return stop == ReadStop::None; }
+  // The file was UTF-8 and its text was converted.
+  bool convertedFromUtf8 = false;
   // Stray text before the data was skipped: the document counts as changed.
   bool markChanged = false;
   // The file's [param] had one bib per event (for the merge checks).

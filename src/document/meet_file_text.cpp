@@ -2,41 +2,76 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cmath>
 #include <system_error>
 
 #include "core/cp1252.h"
 #include "core/decimal_text.h"
+#include "core/text_clean.h"
 
 namespace velmora {
 
 // --- lines ------------------------------------------------------------------------
 
-MeetLineReader::MeetLineReader(std::string_view bytes) : bytes_(bytes) {
+MeetLineReader::MeetLineReader(std::string_view bytes) : bytes_(bytes), all_(bytes) {
   // Ctrl-Z marks the end of the file wherever it stands.
   const std::size_t eof = bytes_.find('\x1A');
   if (eof != std::string_view::npos) bytes_ = bytes_.substr(0, eof);
+}
+
+namespace {
+
+// Blank lines, line ends and the Ctrl-Z padding of old files say nothing.
+bool onlySpacing(std::string_view rest) {
+  return rest.find_first_not_of(" \t\r\n\x1A") == std::string_view::npos;
+}
+
+}  // namespace
+
+void MeetLineReader::endAt(std::size_t pos, std::size_t lineNumber) {
+  ended_ = true;
+  if (!onlySpacing(all_.substr(std::min(pos, all_.size())))) {
+    // The first line that holds something: blank lines before it are skipped.
+    std::size_t at = pos;
+    std::size_t number = lineNumber;
+    while (at < all_.size() && (all_[at] == '\r' || all_[at] == '\n' || all_[at] == '\x1A')) {
+      if (all_[at] == '\n' ||
+          (all_[at] == '\r' && (at + 1 >= all_.size() || all_[at + 1] != '\n'))) {
+        ++number;
+      }
+      ++at;
+    }
+    unreadLine_ = number;
+  }
 }
 
 bool MeetLineReader::nextPhysical(std::string_view& line) {
   if (ended_) return false;
   if (pending_.empty()) {
     if (pos_ >= bytes_.size()) {
-      ended_ = true;
+      // A Ctrl-Z in the middle of a line leaves the rest of that line unread.
+      const bool midLine = pos_ > 0 && bytes_[pos_ - 1] != '\n' && bytes_[pos_ - 1] != '\r';
+      endAt(bytes_.size(), midLine ? physicalLine_ : physicalLine_ + 1);
       return false;
     }
+    // CR LF, LF and a CR alone each end a line.
+    // Two memchr scans: find_first_of would test every byte against the set.
     std::size_t end = bytes_.find('\n', pos_);
+    const std::size_t cr =
+        bytes_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_)
+            .find('\r');
+    if (cr != std::string_view::npos) end = pos_ + cr;
     const bool terminated = end != std::string_view::npos;
     if (!terminated) end = bytes_.size();
-    std::string_view raw = bytes_.substr(pos_, end - pos_);
-    pos_ = terminated ? end + 1 : end;
-    ++fileLine_;
-    if (terminated && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const std::string_view raw = bytes_.substr(pos_, end - pos_);
+    std::size_t next = end;
+    if (terminated)
+      next += bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1;
+    ++physicalLine_;
     if (raw.empty()) {
-      ended_ = true;
+      endAt(next, physicalLine_ + 1);
       return false;
     }
+    pos_ = next;
     pending_ = raw;
   }
   const std::size_t take = std::min(pending_.size(), kPhysicalLineBytes);
@@ -48,7 +83,7 @@ bool MeetLineReader::nextPhysical(std::string_view& line) {
 bool MeetLineReader::next(std::string& line) {
   std::string_view piece;
   if (!nextPhysical(piece)) return false;
-  lineStart_ = fileLine_;
+  lineNumber_ = physicalLine_;
   line.assign(piece);
   while (!line.empty() && line.back() == '\\') {
     line.pop_back();
@@ -138,16 +173,31 @@ void appendWrittenLine(std::string& out, std::string_view key, std::string_view 
   // A line that ends in a backslash continues on the next one, so a value
   // ending in a backslash would swallow the line after it. Such a backslash
   // cannot be written; it is left out.
+  // A line break or Ctrl-Z in a value would end the line or the file: they
+  // are never written (text entering the meet loses them already).
+  std::string clean;
+  if (std::any_of(value.begin(), value.end(),
+                  [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; })) {
+    clean = withoutLineBreaks(value);
+    value = clean;
+  }
   while (!value.empty() && value.back() == '\\') value.remove_suffix(1);
   if (value.empty()) return;
-  const std::size_t start = out.size();
+  // A continuation after every 60 characters that are followed by more; the
+  // key counts in the first line. Appended piece by piece, so a long value
+  // costs its length and no more.
+  out.reserve(out.size() + key.size() + value.size() + 3 + (key.size() + value.size()) / 20);
   out.append(key);
   out += '=';
-  out.append(value);
-  // A continuation after every 60 characters that are followed by more.
-  for (std::size_t at = start + kWrittenLineChars; at < out.size(); at += kWrittenLineChars + 3) {
-    out.insert(at, "\\\r\n");
+  std::size_t room =
+      kWrittenLineChars > key.size() + 1 ? kWrittenLineChars - key.size() - 1 : kWrittenLineChars;
+  while (value.size() > room) {
+    out.append(value.substr(0, room));
+    out += "\\\r\n";
+    value.remove_prefix(room);
+    room = kWrittenLineChars;
   }
+  out.append(value);
   out += "\r\n";
 }
 
@@ -157,56 +207,6 @@ void appendBareLine(std::string& out, std::string_view line) {
 }
 
 // --- numbers ----------------------------------------------------------------------
-
-int parseInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// Files use '.' whatever the user's locale, so numbers never go through the
-// C library's locale-dependent conversions.
-double parseDouble(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  // Most numbers of a meet file are short decimals (marks in hundredths, the
-  // "0.0" of a missing judge): those are read directly, exactly as from_chars
-  // reads them.
-  {
-    const bool negative = i < text.size() && text[i] == '-';
-    const std::string_view number = text.substr(negative ? i + 1 : i);
-    bool digit = false;
-    int points = 0;
-    bool plain = true;
-    for (char c : number) {
-      if (isAsciiDigit(c)) {
-        digit = true;
-      } else if (c == '.') {
-        ++points;
-      } else {
-        plain = false;
-        break;
-      }
-    }
-    plain = plain && digit && points <= 1;
-    double value = 0.0;
-    if (plain && shortDecimalValue(number, value)) return negative ? -value : value;
-  }
-  double value = 0.0;
-  const char* first = text.data() + i;
-  const auto result = std::from_chars(first, text.data() + text.size(), value);
-  if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
-  return value;
-}
 
 std::string formatFileDouble(double value) {
   char buffer[400];

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/decimal_text.h"
+
 namespace velmora {
 
 // Physical lines hold at most this many bytes; longer ones are read in pieces.
@@ -17,7 +19,8 @@ inline constexpr std::size_t kPhysicalLineBytes = 254;
 inline constexpr std::size_t kWrittenLineChars = 60;
 
 // Reads the logical lines of a meet file held in memory. A Ctrl-Z byte ends
-// the file, CR LF and LF both end a line, and an empty line ends the file.
+// the file, CR LF, LF and a CR alone each end a line, and an empty line ends
+// the file.
 class MeetLineReader {
  public:
   explicit MeetLineReader(std::string_view bytes);
@@ -25,24 +28,29 @@ class MeetLineReader {
   // The next logical line (continuations joined); false at the end of the file.
   bool next(std::string& line);
 
-  // The line of the file (1-based, counting physical lines) where the last
-  // logical line began, for messages about it.
-  int lineNumber() const { return lineStart_; }
-
   // Bytes consumed so far, for progress.
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
+  // The file's line number (from 1) of the last line returned by next().
+  std::size_t lineNumber() const { return lineNumber_; }
+  // Once reading has ended at an empty line or a Ctrl-Z: the line number of
+  // the first line after it that holds anything; 0 when nothing follows.
+  std::size_t unreadLine() const { return unreadLine_; }
 
  private:
   // The next physical line; false at the end of the file or at an empty line.
   bool nextPhysical(std::string_view& line);
+  // Reading ends at byte `pos`, which starts line `lineNumber`.
+  void endAt(std::size_t pos, std::size_t lineNumber);
 
-  std::string_view bytes_;
+  std::string_view bytes_;  // up to a Ctrl-Z
+  std::string_view all_;    // the whole file
   std::size_t pos_ = 0;
   std::string_view pending_;  // the rest of a line longer than a physical line
   bool ended_ = false;
-  int fileLine_ = 0;   // lines of the file taken so far
-  int lineStart_ = 0;  // the file line where the last logical line began
+  std::size_t physicalLine_ = 0;
+  std::size_t lineNumber_ = 0;
+  std::size_t unreadLine_ = 0;
 };
 
 // A logical line split at its first '=' into a lower-cased key, an optional
@@ -100,11 +108,6 @@ std::vector<std::string_view> splitList(std::string_view value);
 void appendWrittenLine(std::string& out, std::string_view key, std::string_view value);
 // Appends a header or other line without '='.
 void appendBareLine(std::string& out, std::string_view line);
-
-// C atoi/atof over a view: leading blanks, sign, digits; 0 when none. Values
-// beyond the int range are clamped.
-int parseInt(std::string_view text);
-double parseDouble(std::string_view text);
 
 // "%f" of a double, as the file writes it.
 std::string formatFileDouble(double value);

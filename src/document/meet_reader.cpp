@@ -2,14 +2,17 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/text_clean.h"
 #include "core/text_format.h"
 #include "document/document_messages.h"
 #include "document/meet_file.h"
+#include "document/meet_keys.h"
 #include "document/meet_reader.h"
 #include "model/age_classes.h"
 #include "model/meet.h"
@@ -23,8 +26,36 @@ namespace {
 
 bool isHeader(std::string_view line) { return !line.empty() && line[0] == '['; }
 
-bool allDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+// Versions are capped here while their digits are read: any number this long
+// is refused.
+constexpr long long kUnreadableVersion = 1'000'000'000'000LL;
+
+bool isIgnoredParamKey(std::string_view key) {
+  static constexpr std::string_view kIgnored[] = {"program", "datesaved", "dates", "split",
+                                                  "direxp", "dirimp", "region",
+                                                  // A merge in progress is the merge command's
+                                                  // business, never a file's.
+                                                  "tmpmerge"};
+  return std::find(std::begin(kIgnored), std::end(kIgnored), key) != std::end(kIgnored);
+}
+
+const ParamKey* findParamKey(std::string_view key) {
+  const ParamKey* row = findKeyField(kParamKeysBeforeCode, key);
+  return row ? row : findKeyField(kParamKeysAfterCode, key);
+}
+
+const EventKey* findEventKey(std::string_view key) {
+  const EventKey* row = findKeyField(kEventKeysBeforeRunoff, key);
+  return row ? row : findKeyField(kEventKeysAfterDraw, key);
+}
+
+// A '~' list of whole numbers into the first slots; an empty item is -1.
+template <std::size_t N>
+void readNumberList(std::string_view value, std::array<int, N>& slots) {
+  const auto items = splitList(value);
+  for (std::size_t i = 0; i < N && i < items.size(); ++i) {
+    slots[i] = items[i].empty() ? -1 : parseInt(items[i]);
+  }
 }
 
 }  // namespace
@@ -47,7 +78,7 @@ int MeetReader::eventByCode(std::string_view code) const {
 
 bool MeetReader::nextLine(std::string& line) {
   const bool got = lines_.next(line);
-  ctx_.fileLine = got ? lines_.lineNumber() : 0;
+  ctx_.fileLine = got ? static_cast<int>(std::min<std::size_t>(lines_.lineNumber(), INT_MAX)) : 0;
   // The progress display changes in tenths only; it is told when a tenth is
   // passed, not at every line.
   const long long position = static_cast<long long>(lines_.position() / 10);
@@ -70,12 +101,22 @@ Flow MeetReader::askToGoOn(std::string text) {
 }
 
 ReadResult MeetReader::run() {
-  Flow flow = readAll();
+  readAll();
   ctx_.fileLine = 0;  // what follows is about the whole meet, not a line
-  if (flow != Flow::StopAtOnce) finish();
-  result_.end = flow == Flow::StopAtOnce ? ReadEnd::EventLimit
-                : stoppedEarly_          ? ReadEnd::Stopped
-                                         : ReadEnd::Complete;
+  if (result_.stop == ReadStop::None && lines_.unreadLine() > 0) {
+    // Reading ended early at a blank line or a Ctrl-Z: what follows is not
+    // dropped without a word.
+    result_.stop = ReadStop::UnreadText;
+    result_.line = lines_.unreadLine();
+    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileUnreadAfterEnd),
+                           static_cast<int>(std::min<std::size_t>(result_.line, INT_MAX))));
+  }
+  // Even a read that stopped early leaves a meet whose results agree with its
+  // scores and whose values are checked.
+  finish();
+  result_.end = result_.stop == ReadStop::None         ? ReadEnd::Complete
+                : result_.stop == ReadStop::EventLimit ? ReadEnd::EventLimit
+                                                       : ReadEnd::Stopped;
   // Closes the progress window whatever ended the reading.
   const int total = static_cast<int>(lines_.size() / 10);
   ctx_.showProgress(total - 1, total, DocumentMsg::ProgressLoading);
@@ -91,7 +132,7 @@ Flow MeetReader::readAll() {
       do {
         if (!nextLine(line)) {
           ctx_.say(DocumentMsg::FileNoData);
-          return Flow::End;
+          return stop(ReadStop::NoData);
         }
       } while (lower1252(line) != "[param]");
     }
@@ -112,7 +153,7 @@ Flow MeetReader::dispatch(std::string& line) {
     if (e < 0 && !merging()) {
       if (meet_.eventCount >= kMaxEvents) {
         ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileTooManyEvents), kMaxEvents));
-        return Flow::StopAtOnce;
+        return stop(ReadStop::EventLimit);
       }
       const std::optional<RuleSet> ruleSet =
           code.empty() ? std::nullopt : ruleSetFromLetter(code[0]);
@@ -125,12 +166,17 @@ Flow MeetReader::dispatch(std::string& line) {
 }
 
 Flow MeetReader::illegalSection(std::string& line) {
-  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalSection) + line) == Flow::End) return stop();
+  if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalSection) + line) == Flow::End) {
+    return stop(ReadStop::Cancelled);
+  }
   return nextLine(line) ? Flow::Next : Flow::End;
 }
 
-Flow MeetReader::stop() {
-  stoppedEarly_ = true;
+Flow MeetReader::stop(ReadStop reason) {
+  if (result_.stop == ReadStop::None) {
+    result_.stop = reason;
+    result_.line = lines_.lineNumber();
+  }
   return Flow::End;
 }
 
@@ -159,13 +205,18 @@ void MeetReader::afterParam() {
 }
 
 Flow MeetReader::readVersion(std::string_view value) {
-  bool valid = value.size() > 3 && allDigits(value) && value.size() <= 9;
-  long long n = valid ? std::stoll(std::string(value)) : 0;
+  // Read as atoi reads it: the leading digits; trailing blanks or text do not
+  // matter. A number too long to be a version stops growing and is refused.
+  const bool valid = value.size() > 3 && isAsciiDigit(value[0]);
+  long long n = 0;
+  for (std::size_t i = 0; valid && i < value.size() && isAsciiDigit(value[i]); ++i) {
+    n = std::min(n * 10 + (value[i] - '0'), kUnreadableVersion);
+  }
   if (n > kWrittenVersionOffset) n -= kWrittenVersionOffset;
   const long long year = n / 100;
   if (!valid || year < kEarliestFileYear || year > kLatestFileYear || n < kOldestReadableVersion) {
     ctx_.say(DocumentMsg::FileIllegalVersion);
-    return stop();
+    return stop(ReadStop::BadVersion);
   }
   version_ = static_cast<int>(n);
   meet_.fileVersion = version_;
@@ -177,84 +228,48 @@ Flow MeetReader::paramKey(const std::string& line, const KeyLine& kl) {
   const std::string& key = kl.key;
   const std::string_view value = kl.value;
   if (key == "version") return readVersion(value);
-  if (key == "eventname") {
-    if (merging() && (options_.takeEventDetails || options_.takeRegistrations)) {
-      merge_ = MergeMap{};
-      for (auto item : splitList(value)) merge_.incomingCodes.emplace_back(item);
-      if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) return stop();
-    }
-    return Flow::Next;
-  }
+  if (key == "eventname") return readIncomingEvents(value);
   if (key == "bibevent") {
     result_.fileBibsByEvent = parseInt(value) != 0;
     if (!merging() && options_.takeParameters) meet_.bibsByEvent = result_.fileBibsByEvent;
     return Flow::Next;
   }
-  if (!options_.takeParameters) return Flow::Next;
+  if (!options_.takeParameters || isIgnoredParamKey(key)) return Flow::Next;
+  // The open meet keeps its own selection while another file is merged in.
+  if (merging() && (key == "event" || key == "run")) return Flow::Next;
 
-  static constexpr std::string_view kIgnored[] = {"program", "datesaved", "dates", "split",
-                                                  "direxp", "dirimp", "region",
-                                                  // A merge in progress is the merge command's
-                                                  // business, never a file's.
-                                                  "tmpmerge"};
-  if (std::find(std::begin(kIgnored), std::end(kIgnored), key) != std::end(kIgnored)) {
-    return Flow::Next;
-  }
   if (key == "meettype") {
     const std::optional<MeetType> type =
         meetTypeFromLetter(value.empty() ? meetTypeLetter(MeetType::Ussa) : value[0]);
     setMeetCode(meet_, type ? firstMeetCodeOf(*type) : kCodeDIV);
   } else if (key == "meetcode") {
     setMeetCode(meet_, std::max(0, findMeetCode(upper1252(value))));
-  } else if (key == "event" || key == "run") {
-    if (!merging()) (key == "event" ? meet_.currentEvent : meet_.currentRun) = parseInt(value);
-  } else if (key == "title") {
-    meet_.title = value;
-  } else if (key == "location") {
-    meet_.location = value;
-  } else if (key == "logos") {
-    meet_.logos = parseInt(value) != 0;
-  } else if (key == "bibmf") {
-    meet_.bibsBySex = parseInt(value) != 0;
-  } else if (key == "manual") {
-    meet_.manualFactor = parseDouble(value);
-  } else if (key == "rand") {
-    meet_.randSeed = parseInt(value);
-  } else if (key == "mogairin") {
-    meet_.mogAirIn = parseInt(value);
-  } else if (key == "dualrange") {
-    meet_.dualRange = parseInt(value);
-  } else if (key == "logoleft") {
-    meet_.logoLeft = value;
-  } else if (key == "logoright") {
-    meet_.logoRight = value;
-  } else if (key == "logobottom") {
-    meet_.logoBottom = value;
-  } else if (key == "scaleleft") {
-    meet_.scaleLeft = parseInt(value);
-  } else if (key == "scaleright") {
-    meet_.scaleRight = parseInt(value);
-  } else if (key == "scalebottom") {
-    meet_.scaleBottom = parseInt(value);
   } else if (key == "lastbib") {
-    const auto items = splitList(value);
-    for (std::size_t i = 0; i < meet_.lastBib.size() && i < items.size(); ++i) {
-      meet_.lastBib[i] = items[i].empty() ? -1 : parseInt(items[i]);
-    }
+    readNumberList(value, meet_.lastBib);
   } else if (key == "costs") {
-    const auto items = splitList(value);
-    for (std::size_t i = 0; i < meet_.eventCost.size() && i < items.size(); ++i) {
-      meet_.eventCost[i] = items[i].empty() ? -1 : parseInt(items[i]);
-    }
+    readNumberList(value, meet_.eventCost);
+  } else if (const ParamKey* row = findParamKey(key)) {
+    readKeyField(*row, meet_, value);
   } else {
     return illegalOption(line);
   }
   return Flow::Next;
 }
 
+Flow MeetReader::readIncomingEvents(std::string_view value) {
+  if (merging() && (options_.takeEventDetails || options_.takeRegistrations)) {
+    merge_ = MergeMap{};
+    for (auto item : splitList(value)) merge_.incomingCodes.emplace_back(item);
+    if (options_.mapIncomingEvents && !options_.mapIncomingEvents(meet_, merge_)) {
+      return stop(ReadStop::Cancelled);
+    }
+  }
+  return Flow::Next;
+}
+
 Flow MeetReader::illegalOption(const std::string& line) {
   if (askToGoOn(ctx_.text(DocumentMsg::FileIllegalOption) + keyAsWritten(line)) == Flow::End) {
-    return stop();
+    return stop(ReadStop::Cancelled);
   }
   return Flow::Next;
 }
@@ -274,111 +289,90 @@ Flow MeetReader::readEvent(int e, std::string& line) {
 
 Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
   Event& ev = meet_.events[e];
-  const std::string& key = kl.key;
-  const std::string_view value = kl.value;
-  const bool details = options_.takeEventDetails;
-
-  if (key == "userevent") {
-    ev.userEvent = value;
-    ev.discipline = value.empty() ? Discipline::Aerials
-                                  : disciplineFromLetter(value[0]).value_or(Discipline::Aerials);
-  } else if (key == "judge") {
-    // A panel outside 1..7 would index past the judge slots.
-    ev.judgeCount = std::clamp(parseInt(value), 1, kMaxJudges);
-  } else if (key == "elim") {
-    ev.elimMode = elimModeFromNumber(parseInt(value));
-  } else if (key == "splitev") {
-    ev.splitJudges = parseInt(value) != 0;
-  } else if (key == "dualhundred") {
-    ev.dualHundred = parseInt(value) != 0;
-  } else if (key == "fspf") {
-    ev.fspFemale = parseInt(value);
-  } else if (key == "fspm") {
-    ev.fspMale = parseInt(value);
-  } else if (key == "watchf") {
-    ev.watchFemale = parseInt(value);
-  } else if (key == "watchm") {
-    ev.watchMale = parseInt(value);
-  } else if (key == "eventidf") {
-    ev.eventIdFemale = value;
-  } else if (key == "eventidm") {
-    ev.eventIdMale = value;
-  } else if (key == "eventidfi") {
-    if (ev.eventIdFemale.empty()) ev.eventIdFemale = value;
-  } else if (key == "eventidmi") {
-    if (ev.eventIdMale.empty()) ev.eventIdMale = value;
-  } else if (key == "features") {
-    ev.featureCount = std::clamp(parseInt(value), 1, kMaxFeatures);
-  } else if (key == "qualevent") {
-    int q = std::max(-1, parseInt(value));
-    if (merging() && q >= 0) q = q < kMaxEvents ? merge_.receiving[q] : -1;
-    ev.qualifierEvent = q < kMaxEvents ? q : -1;
-  } else if (key == "runoff" || key == "runofff" || key == "runoffm") {
-    int v = parseInt(value);
-    if (v == 1) v = 8;
-    if (v == 0 && version_ < kVersionRunoffZeroKept) v = 4;
-    if (key != "runoffm") ev.runoffFemale = v;
-    if (key != "runofff") ev.runoffMale = v;
-  } else if (key == "eventrand") {
-    const std::size_t slash = value.find('/');
-    if (slash != std::string::npos) {
-      ev.drawStamp.drawSeed = parseInt(std::string_view(value).substr(0, slash));
-      ev.drawStamp.drawTime = parseInt(std::string_view(value).substr(slash + 1));
+  if (const EventKey* row = findEventKey(kl.key)) {
+    readKeyField(*row, ev, kl.value);
+    if (kl.key == "userevent") {
+      ev.discipline = ev.userEvent.empty()
+                          ? Discipline::Aerials
+                          : disciplineFromLetter(ev.userEvent[0]).value_or(Discipline::Aerials);
+    } else if (kl.key == "qualevent") {
+      ev.qualifierEvent = qualifierRead(ev.qualifierEvent);
     }
-  } else if (key == "eventtitle") {
-    ev.title = value;
-  } else if (key == "tdnumb") {
-    ev.tdNumber = value;
-  } else if (key == "tdnat") {
-    ev.tdNation = value;
-  } else if (key == "codexf") {
-    ev.codexFemale = value;
-  } else if (key == "codexm") {
-    ev.codexMale = value;
-  } else if (key == "timef") {
-    ev.paceTimeFemale = parseDouble(value);
-    ev.paceTimeFemaleAuto = false;
-  } else if (key == "timem") {
-    ev.paceTimeMale = parseDouble(value);
-    ev.paceTimeMaleAuto = false;
-  } else if (key == "datelist") {
-    if (details) {
-      const auto items = splitList(value);
-      for (std::size_t i = 0; i < ev.dates.size(); ++i) {
-        ev.dates[i] = i < items.size() ? parseInt(items[i]) : 0;
-      }
-    }
-  } else if (key == "homo") {
-    if (details) readCourseData(e, value);
-  } else if (key == "diy") {
-    if (details && kl.index >= 0 && kl.index < kStatRows) {
-      const auto items = splitList(value);
-      DiyRow& row = ev.diyRows[kl.index];
-      row.name = items.size() > 0 ? std::string(items[0]) : std::string();
-      row.contents = items.size() > 1 ? std::string(items[1]) : std::string();
-      row.left = items.size() > 2 && items[2] == "L";
-    }
-  } else if (key == "jname") {
-    if (details) readJudgeNames(ev, kl);
-  } else if (key == "ordertype") {
-    for (std::size_t run = 0; run < 2 && run < value.size(); ++run) {
+    return Flow::Next;
+  }
+  if (kl.key == "runoff" || kl.key == "runofff" || kl.key == "runoffm") {
+    readRunoff(ev, kl);
+  } else if (kl.key == "eventrand") {
+    readDrawStamp(ev, kl.value);
+  } else if (kl.key == "eventidfi" || kl.key == "eventidmi") {
+    // An identifier of an earlier release fills only an empty one.
+    std::string& id = kl.key == "eventidfi" ? ev.eventIdFemale : ev.eventIdMale;
+    if (id.empty()) id = kl.value;
+  } else if (kl.key == "timef" || kl.key == "timem") {
+    // A pace time in the file was typed: it no longer follows the course.
+    const bool female = kl.key == "timef";
+    (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseDouble(kl.value);
+    (female ? ev.paceTimeFemaleAuto : ev.paceTimeMaleAuto) = false;
+  } else if (kl.key == "datelist" || kl.key == "homo" || kl.key == "diy" || kl.key == "jname") {
+    if (options_.takeEventDetails) readEventDetail(e, kl);
+  } else if (kl.key == "ordertype") {
+    for (std::size_t run = 0; run < 2 && run < kl.value.size(); ++run) {
       // Only digits are order types; anything else would index past the table.
-      ev.orderType[run] = isAsciiDigit(value[run]) ? value[run] - '0' : 0;
+      ev.orderType[run] = isAsciiDigit(kl.value[run]) ? kl.value[run] - '0' : 0;
     }
-  } else if (key == "heatsf") {
-    ev.heatsFemale = parseInt(value);
-  } else if (key == "heatsm") {
-    ev.heatsMale = parseInt(value);
-  } else if (key == "subevent") {
-    if (value == "TT") ev.discipline = Discipline::TableTop;
-    if (value == "HP") ev.discipline = Discipline::HalfPipe;
-    if (value == "BA") ev.discipline = Discipline::Slopestyle;
-  } else if (key == "inverted" || key == "draw") {
-    // Kept by older releases; nothing to do.
-  } else {
+  } else if (kl.key == "heatsf" || kl.key == "heatsm") {
+    (kl.key == "heatsf" ? ev.heatsFemale : ev.heatsMale) = parseInt(kl.value);
+  } else if (kl.key == "subevent") {
+    if (kl.value == "TT") ev.discipline = Discipline::TableTop;
+    if (kl.value == "HP") ev.discipline = Discipline::HalfPipe;
+    if (kl.value == "BA") ev.discipline = Discipline::Slopestyle;
+  } else if (kl.key != "inverted" && kl.key != "draw") {
+    // Inverted and Draw were kept by older releases and mean nothing now.
     return illegalOption(line);
   }
   return Flow::Next;
+}
+
+int MeetReader::qualifierRead(int q) const {
+  q = std::max(-1, q);
+  if (merging() && q >= 0) q = q < kMaxEvents ? merge_.receiving[q] : -1;
+  return q < kMaxEvents ? q : -1;
+}
+
+void MeetReader::readRunoff(Event& ev, const KeyLine& kl) const {
+  int v = parseInt(kl.value);
+  if (v == 1) v = 8;
+  if (v == 0 && version_ < kVersionRunoffZeroKept) v = 4;
+  if (kl.key != "runoffm") ev.runoffFemale = v;
+  if (kl.key != "runofff") ev.runoffMale = v;
+}
+
+void MeetReader::readDrawStamp(Event& ev, std::string_view value) {
+  const std::size_t slash = value.find('/');
+  if (slash == std::string_view::npos) return;
+  ev.drawStamp.drawSeed = parseInt(value.substr(0, slash));
+  ev.drawStamp.drawTime = parseInt(value.substr(slash + 1));
+}
+
+void MeetReader::readEventDetail(int e, const KeyLine& kl) {
+  Event& ev = meet_.events[e];
+  if (kl.key == "datelist") {
+    const auto items = splitList(kl.value);
+    for (std::size_t i = 0; i < ev.dates.size(); ++i) {
+      ev.dates[i] = i < items.size() ? parseInt(items[i]) : 0;
+    }
+  } else if (kl.key == "homo") {
+    readCourseData(e, kl.value);
+  } else if (kl.key == "diy") {
+    if (kl.index < 0 || kl.index >= kStatRows) return;
+    const auto items = splitList(kl.value);
+    DiyRow& row = ev.diyRows[kl.index];
+    row.name = items.size() > 0 ? std::string(items[0]) : std::string();
+    row.contents = items.size() > 1 ? std::string(items[1]) : std::string();
+    row.left = items.size() > 2 && items[2] == "L";
+  } else {
+    readJudgeNames(ev, kl);
+  }
 }
 
 void MeetReader::readCourseData(int e, std::string_view value) {
@@ -387,9 +381,9 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   for (std::size_t i = 0; i < ev.homologation.size(); ++i) {
     ev.homologation[i] = i < items.size() ? std::string(items[i]) : std::string();
   }
-  // The second text is the course length, from which mogul pace times follow.
-  // An event without a length keeps its pace times quietly.
-  if (ev.ruleSet == RuleSet::Moguls && !ev.homologation[1].empty()) {
+  // The second text is the course length, from which mogul pace times follow;
+  // one that cannot be used is said so.
+  if (ev.ruleSet == RuleSet::Moguls) {
     selectEvent(meet_, e);
     PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
@@ -419,16 +413,59 @@ void MeetReader::finish() {
     // A qualifier must be another event of this meet.
     if (ev.qualifierEvent >= meet_.eventCount || ev.qualifierEvent == e) ev.qualifierEvent = -1;
   }
+  clearUnusedJudges();
+  // The file does not keep the last bib handed out; the highest bib in use
+  // stands for it, so the meet reads back the same from the file it saves.
+  for (const auto& entrant : meet_.entrants) {
+    meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
+    for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
+  }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
   }
   meet_.currentRun = std::clamp(meet_.currentRun, 0, kRunSlots - 1);
+  // With one bib per event the working bibs are the current event's, however
+  // the file's lines came (a Name line bib read before a BibEv line switched
+  // bibs by event on would otherwise stay and not come back).
+  if (meet_.bibsByEvent && meet_.eventCount > 0) loadEventBibs(meet_, meet_.currentEvent);
   RecomputeAll(ctx_, meet_);
+}
+
+// A judge beyond an event's panel gives nothing to the scores; a "not given"
+// there reads as the 0 that a missing token gives, so that what was read is
+// what the next read of the saved file gives.
+void MeetReader::clearUnusedJudges() {
+  for (const auto& entrant : meet_.entrants) {
+    for (int e = 0; e < meet_.eventCount; ++e) {
+      const int panel = std::clamp(meet_.events[e].judgeCount, 1, kMaxJudges);
+      for (int r = 0; r < kRunSlots; ++r) {
+        RunScore* run = findRunScore(*entrant, e, r);
+        if (!run) continue;
+        for (int j = panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
+      }
+    }
+  }
 }
 
 ReadResult readMeet(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                     const LoadOptions& options) {
-  return MeetReader(ctx, bytes, meet, options).run();
+  // A file saved as UTF-8 (an editor's byte-order mark, or accented letters
+  // that are well-formed UTF-8) is converted, or its names would be corrupted
+  // for good on the next save.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view text = bytes;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const bool highBytes = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (highBytes && isValidUtf8(text)) {
+    ctx.say(DocumentMsg::FileUtf8Converted, Buttons::Ok, Icon::Information);
+    const std::string converted = utf8ToCp1252(text);
+    ReadResult result = MeetReader(ctx, converted, meet, options).run();
+    result.convertedFromUtf8 = true;
+    result.markChanged = true;
+    return result;
+  }
+  return MeetReader(ctx, text, meet, options).run();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "document/document_messages.h"
 #include "document/file_versions.h"
 #include "document/meet_file.h"
 #include "document/meet_file_text.h"
@@ -16,9 +17,8 @@ class ProgramContext;
 
 // What a section reader tells the dispatcher.
 enum class Flow {
-  Next,        // the line buffer holds the next line to dispatch
-  End,         // reading ends; the final steps still run
-  StopAtOnce,  // reading ends without the final steps
+  Next,  // the line buffer holds the next line to dispatch
+  End,   // reading ends
 };
 
 // The names, identifiers and FIS codes of the meet's entrants, each with the
@@ -45,6 +45,19 @@ class EntrantKeys {
   int known_ = 0;  // entrants [0, known_) are in the maps
 };
 
+// The fields of a Name line, checked and normalised.
+struct NameFields {
+  std::string name;
+  std::string location;
+  std::string nation;
+  std::string group = "?";
+  int birthYear = 0;
+  int birthMonth = 0;
+  std::string id;
+  std::string fis;
+  int bib = 0;
+};
+
 class MeetReader {
  public:
   MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet, const LoadOptions& options);
@@ -61,28 +74,44 @@ class MeetReader {
   Flow illegalSection(std::string& line);
   Flow illegalOption(const std::string& line);
   Flow askToGoOn(std::string text);
-  Flow stop();
+  // Ends the reading early, for the reason given (the first one counts).
+  Flow stop(ReadStop reason);
   bool nextLine(std::string& line);
   static std::string keyAsWritten(std::string_view line);
 
   Flow readParam(std::string& line);
   Flow paramKey(const std::string& line, const KeyLine& key);
   Flow readVersion(std::string_view value);
+  Flow readIncomingEvents(std::string_view value);
   void afterParam();
 
   Flow readEvent(int e, std::string& line);
   Flow eventKey(int e, const std::string& line, const KeyLine& key);
+  int qualifierRead(int q) const;
+  void readRunoff(Event& event, const KeyLine& key) const;
+  static void readDrawStamp(Event& event, std::string_view value);
+  void readEventDetail(int e, const KeyLine& key);
   void readCourseData(int e, std::string_view value);
   void readJudgeNames(Event& event, const KeyLine& key);
 
   Flow readEntrants(std::string& line);
   Flow entrantLine(const std::string& line, const KeyLine& key);
   Flow nameLine(std::string_view value);
+  bool readNameFields(const TokenList& tokens, NameFields& fields);
+  bool readBibToken(std::string_view text, NameFields& fields);
+  bool readGroupToken(std::string_view text, NameFields& fields);
+  bool readIdToken(std::string_view text, NameFields& fields);
+  bool askAboutEntrant(DocumentMsg message, const std::string& name);
+  bool resolveDuplicate(NameFields& fields, int& target);
+  bool resolveBib(NameFields& fields, int target);
+  Entrant& storeEntrant(const NameFields& fields, int target);
+  void storeAmounts(Entrant& entrant, int cost, int paid) const;
   Flow attributeLine(const std::string& line, const KeyLine& key);
   Flow registrations(Entrant& entrant, std::string_view token);
   void illegalCode(const std::string& line);
 
   void finish();
+  void clearUnusedJudges();
 
   ProgramContext& ctx_;
   Meet& meet_;
@@ -90,8 +119,8 @@ class MeetReader {
   MeetLineReader lines_;
   ReadResult result_;
   MergeMap merge_;
-  int version_ = kCurrentFileVersion;
-  bool stoppedEarly_ = false;
+  // A file without a Version key is read by the rules of the oldest files.
+  int version_ = 0;
   long long progressStep_ = -1;
 
   // [entrant] section: the entrant the following lines belong to, or -1; and

@@ -2,6 +2,7 @@
 // and run lines.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/context.h"
@@ -34,19 +35,6 @@ std::string underscoresToBlanks(std::string_view text) {
   std::replace(out.begin(), out.end(), '_', ' ');
   return out;
 }
-
-// The fields of a Name line, checked and normalised.
-struct NameFields {
-  std::string name;
-  std::string location;
-  std::string nation;
-  std::string group = "?";
-  int birthYear = 0;
-  int birthMonth = 0;
-  std::string id;
-  std::string fis;
-  int bib = 0;
-};
 
 struct DuplicateFind {
   int index = -1;  // the first entrant that matches in any way
@@ -115,7 +103,12 @@ Flow MeetReader::readEntrants(std::string& line) {
   skipping_ = false;
   for (int count = 0; nextLine(line); ++count) {
     if (!line.empty() && line[0] == '[') return Flow::Next;
-    if (count >= kMaxEntrantLines) return Flow::End;
+    if (count >= kMaxEntrantLines) {
+      ctx_.say(
+          formatRuntime(ctx_.text(DocumentMsg::FileTooManyLines),
+                        static_cast<int>(std::min<std::size_t>(lines_.lineNumber(), INT_MAX))));
+      return stop(ReadStop::TooManyLines);
+    }
     const Flow flow = entrantLine(line, splitKeyLine(line, 1));
     if (flow != Flow::Next) return flow;
   }
@@ -129,7 +122,9 @@ void MeetReader::illegalCode(const std::string& line) {
 
 Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
   if (kl.key == "name") return nameLine(kl.value);
-  if (kl.key == "n") return Flow::Next;
+  // Every line up to the next Name line belongs to the skipped entrant, even
+  // one that would otherwise be reported.
+  if (skipping_ || kl.key == "n") return Flow::Next;
   if (kl.key.find('/') != std::string::npos) return attributeLine(line, kl);
 
   const int e = kl.index >= 1 ? eventByCode(kl.key) : -1;
@@ -137,8 +132,13 @@ Flow MeetReader::entrantLine(const std::string& line, const KeyLine& kl) {
     illegalCode(line);
     return Flow::Next;
   }
-  if (skipping_ || current_ < 0 || !options_.takeEventDetails) return Flow::Next;
-  applyScoreLine(ctx_, meet_, e, meet_.entrant(current_), kl.index - 1, kl.value);
+  if (current_ < 0 || !options_.takeEventDetails) return Flow::Next;
+  for (const std::string& token :
+       applyScoreLine(ctx_, meet_, e, meet_.entrant(current_), kl.index - 1, kl.value)) {
+    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileBadJudgeValue),
+                           static_cast<int>(std::min<std::size_t>(lines_.lineNumber(), INT_MAX)),
+                           token.c_str()));
+  }
   return Flow::Next;
 }
 
@@ -204,14 +204,36 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
   return Flow::Next;
 }
 
+// A Name line: its tokens are read and checked, the skier is matched against
+// those already read (duplicates, then the bib), and the entrant is stored
+// with its registrations and amounts. A Cancel on the way skips the entrant.
 Flow MeetReader::nameLine(std::string_view value) {
   current_ = -1;
   skipping_ = true;
   if (!options_.takeEntrants) return Flow::Next;
 
-  const auto tokens = splitTokens(value);
+  const TokenList tokens = splitTokens(value);
   NameFields f;
+  if (!readNameFields(tokens, f)) return Flow::Next;
+  int target = -1;
+  if (!resolveDuplicate(f, target) || !resolveBib(f, target)) return Flow::Next;
+  if (target < 0) {
+    target = newEntrant(ctx_, meet_);
+    if (target < 0) return stop(ReadStop::EntrantLimit);
+  }
+  Entrant& entrant = storeEntrant(f, target);
+  current_ = target;
+  skipping_ = false;
 
+  if (options_.takeRegistrations && registrations(entrant, token(tokens, 5, "0")) != Flow::Next) {
+    skipping_ = true;
+    return Flow::Next;
+  }
+  storeAmounts(entrant, parseInt(token(tokens, 6, "0")), parseInt(token(tokens, 7, "0")));
+  return Flow::Next;
+}
+
+bool MeetReader::readNameFields(const TokenList& tokens, NameFields& f) {
   // Name: "?" stands for an empty one; a trailing "_?" is dropped.
   std::string name(token(tokens, 0, ""));
   if (name == "?") name.clear();
@@ -226,18 +248,27 @@ Flow MeetReader::nameLine(std::string_view value) {
   }
   f.location = normalizeLocation(underscoresToBlanks(place));
 
-  const std::string_view bibToken = token(tokens, 4, "0");
-  const bool bibOk =
-      bibToken.size() < 5 && std::all_of(bibToken.begin(), bibToken.end(),
-                                         [](char c) { return isAsciiDigit(c) || c == '?'; });
-  if (bibOk) {
-    f.bib = parseInt(bibToken);
-  } else if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalBib), f.name.c_str()),
-                      Buttons::OkCancel) != Answer::Ok) {
-    return Flow::Next;
-  }
+  return readBibToken(token(tokens, 4, "0"), f) && readGroupToken(token(tokens, 2, "?"), f) &&
+         readIdToken(token(tokens, 3, ""), f);
+}
 
-  std::string group(token(tokens, 2, "?"));
+bool MeetReader::askAboutEntrant(DocumentMsg message, const std::string& name) {
+  return ctx_.say(formatRuntime(ctx_.text(message), name.c_str()), Buttons::OkCancel) == Answer::Ok;
+}
+
+bool MeetReader::readBibToken(std::string_view text, NameFields& f) {
+  const bool bibOk = text.size() < 5 && std::all_of(text.begin(), text.end(), [](char c) {
+                       return isAsciiDigit(c) || c == '?';
+                     });
+  if (bibOk) {
+    f.bib = parseInt(text);
+    return true;
+  }
+  return askAboutEntrant(DocumentMsg::FileIllegalBib, f.name);  // OK: no bib
+}
+
+bool MeetReader::readGroupToken(std::string_view text, NameFields& f) {
+  std::string group(text);
   if (const std::size_t slash = group.find('/'); slash != std::string::npos) {
     std::string born = group.substr(slash + 1);
     group.resize(slash);
@@ -252,14 +283,14 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (groupOk) {
     if (group.size() == 2 && group[1] == '_') group.resize(1);
     f.group = group;
-  } else if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalGroup), f.name.c_str()),
-                      Buttons::OkCancel) == Answer::Ok) {
-    f.group = "?";
-  } else {
-    return Flow::Next;
+    return true;
   }
+  f.group = "?";
+  return askAboutEntrant(DocumentMsg::FileIllegalGroup, f.name);
+}
 
-  std::string id(token(tokens, 3, ""));
+bool MeetReader::readIdToken(std::string_view text, NameFields& f) {
+  std::string id(text);
   if (const std::size_t slash = id.find('/'); slash != std::string::npos) {
     f.fis = id.substr(slash + 1);
     id.resize(slash);
@@ -267,53 +298,59 @@ Flow MeetReader::nameLine(std::string_view value) {
   }
   if (id == "?") id.clear();
   if (id.size() >= 10) {
-    if (ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileIllegalId), f.name.c_str()),
-                 Buttons::OkCancel) != Answer::Ok) {
-      return Flow::Next;
-    }
+    if (!askAboutEntrant(DocumentMsg::FileIllegalId, f.name)) return false;
     id.resize(9);
   } else if (id.size() == 8 && isLetter1252(id[0]) &&
              std::all_of(id.begin() + 1, id.end(), isAsciiDigit)) {
     id.erase(0, 1);
   }
   f.id = id;
+  return true;
+}
 
+// While merging, a skier the meet already has is updated (target); otherwise
+// a duplicate loses its identifier or FIS code, or is not loaded at all.
+bool MeetReader::resolveDuplicate(NameFields& f, int& target) {
   const DuplicateFind dup = merging() ? findDuplicate(meet_, f) : findDuplicate(meet_, keys_, f);
-  int target = -1;
-  if (dup.index >= 0 && merging()) {
+  if (dup.index < 0) return true;
+  if (merging()) {
     target = dup.index;
-  } else if (dup.index >= 0) {
-    const Entrant& other = meet_.entrant(dup.index);
-    ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateEntrant), f.name.c_str(),
-                           f.id.c_str(), f.fis.c_str(), other.name.c_str(),
-                           other.nationalId.c_str(), other.fisCode.c_str()));
-    if (dup.id) f.id.clear();
-    if (dup.fis) f.fis.clear();
-    if (!dup.id && !dup.fis) return Flow::Next;
+    return true;
   }
+  const Entrant& other = meet_.entrant(dup.index);
+  ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateEntrant), f.name.c_str(), f.id.c_str(),
+                         f.fis.c_str(), other.name.c_str(), other.nationalId.c_str(),
+                         other.fisCode.c_str()));
+  // The same skier twice (the same name) is not loaded, as the message says;
+  // loading it without its number would lose it on the next read.
+  if (dup.name) return false;
+  if (dup.id) f.id.clear();
+  if (dup.fis) f.fis.clear();
+  return true;
+}
 
-  if (meet_.bibsByEvent) f.bib = 0;
+// A bib another skier holds is replaced by the next free number.
+bool MeetReader::resolveBib(NameFields& f, int target) {
+  if (meet_.bibsByEvent) f.bib = 0;  // the event bibs follow in BibEv lines
+  if (!options_.takeBibs || f.bib < 1) return true;
   const char sex = f.group[0];
-  if (options_.takeBibs && f.bib >= 1) {
-    const int holder = findEntrantByBib(meet_, f.bib, sex, target);
-    if (holder >= 0) {
-      if (!merging() && ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateBib), f.bib,
-                                               meet_.entrant(holder).name.c_str(), f.name.c_str()),
-                                 Buttons::OkCancel) != Answer::Ok) {
-        return Flow::Next;
-      }
-      // The next free number; the one after nextBib may itself be taken.
-      do {
-        ++meet_.nextBib;
-      } while (findEntrantByBib(meet_, meet_.nextBib, sex, target) >= 0);
-      f.bib = meet_.nextBib;
-    }
+  const int holder = findEntrantByBib(meet_, f.bib, sex, target);
+  if (holder < 0) return true;
+  if (!merging() && ctx_.say(formatRuntime(ctx_.text(DocumentMsg::FileDuplicateBib), f.bib,
+                                           meet_.entrant(holder).name.c_str(), f.name.c_str()),
+                             Buttons::OkCancel) != Answer::Ok) {
+    return false;
   }
+  // The next free number; the one after nextBib may itself be taken.
+  do {
+    ++meet_.nextBib;
+  } while (findEntrantByBib(meet_, meet_.nextBib, sex, target) >= 0);
+  f.bib = meet_.nextBib;
+  return true;
+}
 
-  if (target < 0) {
-    target = newEntrant(ctx_, meet_);
-    if (target < 0) return stop();
-  }
+// Fields of the line that are empty keep the entrant's value.
+Entrant& MeetReader::storeEntrant(const NameFields& f, int target) {
   Entrant& entrant = meet_.entrant(target);
   if (!f.name.empty()) entrant.name = f.name;
   if (!f.location.empty()) entrant.location = f.location;
@@ -328,15 +365,11 @@ Flow MeetReader::nameLine(std::string_view value) {
   if (!classifyAge(ctx_, meet_, entrant)) entrant.group = std::string(1, entrant.sex);
   if (options_.takeBibs && (f.bib != 0 || !merging())) entrant.bib = f.bib;
   addLocation(meet_, entrant.location);
-  current_ = target;
-  skipping_ = false;
+  return entrant;
+}
 
-  if (options_.takeRegistrations && registrations(entrant, token(tokens, 5, "0")) != Flow::Next) {
-    skipping_ = true;
-    return Flow::Next;
-  }
-  const int cost = parseInt(token(tokens, 6, "0"));
-  const int paid = parseInt(token(tokens, 7, "0"));
+// A merged file adds what the skier owes and paid to what the meet has.
+void MeetReader::storeAmounts(Entrant& entrant, int cost, int paid) const {
   if (merging()) {
     entrant.totalCost += cost;
     entrant.totalPaid += paid;
@@ -344,7 +377,6 @@ Flow MeetReader::nameLine(std::string_view value) {
     entrant.totalCost = cost;
     entrant.totalPaid = paid;
   }
-  return Flow::Next;
 }
 
 Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {

@@ -13,6 +13,7 @@
 #include "document/document_messages.h"
 #include "document/meet_file.h"
 #include "document/meet_file_text.h"
+#include "document/meet_keys.h"
 #include "document/score_line.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
@@ -50,9 +51,6 @@ class Writer {
   void putInt(std::string_view key, int value, int defaultValue) {
     if (value != defaultValue) put(key, std::to_string(value));
   }
-  void putFlag(std::string_view key, bool value, bool defaultValue) {
-    if (value != defaultValue) put(key, value ? "1" : "0");
-  }
   void putDouble(std::string_view key, double value, double defaultValue) {
     if (value != defaultValue) put(key, formatFileDouble(value));
   }
@@ -70,24 +68,9 @@ class Writer {
                                 static_cast<unsigned>(kReleaseNumber)));
     put("Program", kProgramName);
     put("DateSaved", dateSaved());
-    put("Title", meet_.title);
-    put("Location", meet_.location);
+    for (const ParamKey& row : kParamKeysBeforeCode) writeKeyField(out_, row, meet_);
     put("MeetCode", meetCodeInfo(meet_.meetCode).code);
-    putInt("Event", meet_.currentEvent, 0);
-    putInt("Run", meet_.currentRun, 0);
-    putFlag("Logos", meet_.logos, true);
-    putFlag("BibMF", meet_.bibsBySex, false);
-    putFlag("BibEvent", meet_.bibsByEvent, false);
-    putDouble("Manual", meet_.manualFactor, 0.0);
-    putInt("Rand", meet_.randSeed, 0);
-    putInt("MogairIn", meet_.mogAirIn, 2);
-    putInt("DualRange", meet_.dualRange, 5);
-    put("LogoLeft", meet_.logoLeft);
-    put("LogoRight", meet_.logoRight);
-    put("LogoBottom", meet_.logoBottom);
-    putInt("ScaleLeft", meet_.scaleLeft, 100);
-    putInt("ScaleRight", meet_.scaleRight, 100);
-    putInt("ScaleBottom", meet_.scaleBottom, 100);
+    for (const ParamKey& row : kParamKeysAfterCode) writeKeyField(out_, row, meet_);
     if (meet_.eventCount > 0) {
       std::string codes;
       for (int e = 0; e < meet_.eventCount; ++e) codes += meet_.events[e].code + "~";
@@ -110,19 +93,7 @@ class Writer {
   void writeEvent(int e) {
     const Event& ev = meet_.events[e];
     appendBareLine(out_, "[Event" + ev.code + "]");
-    put("UserEvent", ev.userEvent);
-    putInt("Judge", ev.judgeCount, 3);
-    putInt("Elim", elimModeNumber(ev.elimMode), elimModeNumber(ElimMode::GreatestRunWins));
-    putFlag("SplitEv", ev.splitJudges, false);
-    putFlag("DualHundred", ev.dualHundred, false);
-    putInt("FspF", ev.fspFemale, 100);
-    putInt("FspM", ev.fspMale, 100);
-    putInt("WatchF", ev.watchFemale, 0);
-    putInt("WatchM", ev.watchMale, 0);
-    put("EventIdF", ev.eventIdFemale);
-    put("EventIdM", ev.eventIdMale);
-    putInt("Features", ev.featureCount, 1);
-    putInt("QualEvent", ev.qualifierEvent, -1);
+    for (const EventKey& row : kEventKeysBeforeRunoff) writeKeyField(out_, row, ev);
     if (ev.runoffFemale == ev.runoffMale) {
       putInt("Runoff", ev.runoffFemale, 8);
     } else {
@@ -133,11 +104,7 @@ class Writer {
       const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(ev.drawStamp.drawTime));
       put("EventRand", std::to_string(ev.drawStamp.drawSeed) + "/" + std::to_string(low));
     }
-    put("EventTitle", ev.title);
-    put("TDNumb", ev.tdNumber);
-    put("TDNat", ev.tdNation);
-    put("CodexF", ev.codexFemale);
-    put("CodexM", ev.codexMale);
+    for (const EventKey& row : kEventKeysAfterDraw) writeKeyField(out_, row, ev);
     if (ev.ruleSet == RuleSet::Moguls) {
       // A typed pace is written whatever its value: without the line the
       // next read would take the pace from the course length again.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/context.h"
 #include "document/file_versions.h"
@@ -12,6 +13,7 @@
 #include "model/meet.h"
 #include "scoring/judge_entry.h"
 #include "scoring/panel.h"
+#include "scoring/score_scale.h"
 
 namespace velmora {
 namespace {
@@ -101,6 +103,32 @@ bool runValuePresent(RuleSet kind, const RunScore& run) {
   return false;
 }
 
+// The judges written are 1..k+1 for the k returned (-1: none). A missing
+// token reads as 0, so once a run holds a mark (or a 0, which only a score
+// line or a typed 0 gives), every judge of the panel that is not 0 is written,
+// a "not given" (-1) after the last mark included; beyond the panel only
+// marks are. A run every judge scored 0 is written with one 0, or it would be
+// gone after a save. Duals judges mark from 0 and are all written.
+int lastWrittenJudge(const Event& event, RuleSet kind, const RunScore& run) {
+  const int panel = std::clamp(event.judgeCount, 1, kMaxJudges);
+  int lastMark = -1;
+  int lastGiven = -1;
+  int lastPanelNonZero = -1;
+  bool anyZero = false;
+  for (int j = 0; j < kMaxJudges; ++j) {
+    const double value = run.judge[j];
+    if (value > 0) lastMark = j;
+    if (value >= 0) lastGiven = j;
+    if (j < panel && value != 0) lastPanelNonZero = j;
+    anyZero |= value == 0;
+  }
+  if (kind == RuleSet::Duals) return lastGiven;
+  // A status stands for the marks (its judges all read back as 0); nothing
+  // typed is a record that holds only a run order or a course.
+  if (run.status != RunStatus::Ok || (lastMark < 0 && !anyZero)) return lastMark;
+  return std::max({lastMark, lastPanelNonZero, 0});
+}
+
 // Files of earlier releases may give the status as the third token, "-2" to
 // "-9"; "-0" means no status and "-1" is an ordinary value.
 bool takeOldStatus(std::string_view token, RunStatus& status) {
@@ -109,6 +137,185 @@ bool takeOldStatus(std::string_view token, RunStatus& status) {
   if (digit == 1) return false;
   status = digit == 0 ? RunStatus::Ok : static_cast<RunStatus>(-std::min(digit, 4));
   return true;
+}
+
+// A score line: the bib, run value, status and marks, then after a ';' the
+// moguls part ("ma=") or the features part.
+struct ScoreLineParts {
+  std::string_view marks;
+  std::string_view extra;  // after the ';', empty when none
+  bool mogulPart = false;
+};
+
+ScoreLineParts splitScoreLine(std::string_view value) {
+  ScoreLineParts parts{value, {}, false};
+  if (const std::size_t semi = value.find(';'); semi != std::string_view::npos) {
+    parts.extra = value.substr(semi + 1);
+    parts.marks = value.substr(0, semi);
+  }
+  parts.mogulPart = !parts.extra.empty() && parts.extra[0] == 'm';
+  return parts;
+}
+
+// The tokens after the '=' of the moguls or features part.
+TokenList extraTokens(std::string_view extra) {
+  const std::size_t eq = extra.find('=');
+  return splitTokens(eq == std::string_view::npos ? std::string_view() : extra.substr(eq + 1));
+}
+
+// A status in brackets may stand anywhere; the rest of the line is read as if
+// it were not there (from `storage` when one was taken out). Most lines have
+// none and are read in place.
+bool takeBracketedStatus(std::string_view& line, RunScore& run, std::string& storage) {
+  bool taken = false;
+  bool statusSet = false;
+  for (std::size_t open = line.find('['); open != std::string_view::npos;
+       open = line.find('[', open)) {
+    if (open + 4 < line.size() && line[open + 4] == ']') {
+      // "OKK" is never written: like any other text it changes nothing. Of
+      // several statuses the first counts; the others are taken out too, or
+      // one of them would be read as the run value and the status would
+      // change with every save.
+      const std::optional<RunStatus> status = statusFromText(line.substr(open + 1, 3));
+      if (status && *status != RunStatus::Ok && !statusSet) {
+        run.status = *status;
+        statusSet = true;
+      }
+      std::string rest(line.substr(0, open));
+      rest.append(line.substr(open + 5));
+      storage = std::move(rest);
+      line = storage;
+      taken = true;
+    } else {
+      ++open;
+    }
+  }
+  return taken;
+}
+
+// A duals judge may mark -4 to -1, which in files of this version is a mark,
+// not the status notation of older files.
+bool oldStatusMayStand(const Meet& meet, const Event& event) {
+  return runKind(event) != RuleSet::Duals || meet.fileVersion < kVersionDualsNegativeMarks;
+}
+
+void readRunValue(Meet& meet, const Event& event, RunScore& run, std::string_view text) {
+  switch (runKind(event)) {
+    case RuleSet::Aerials:
+      run.jumpCode.assign(text);
+      run.setJumpIndex(JumpNameIndex(meet, text));
+      break;
+    case RuleSet::Moguls: {
+      const double t = parseDouble(text);  // hundredths of a second
+      run.setRunTime(t >= 9999 ? 0 : t > 0 ? t / 100 : t);
+      break;
+    }
+    case RuleSet::Duals:
+      run.course = text == "0" ? kCourseRed : text == "1" ? kCourseBlue : kCourseNone;
+      break;
+    case RuleSet::AcroSki:
+    case RuleSet::BigAir:
+    case RuleSet::Halfpipe:
+    case RuleSet::Features: break;  // their run value carries nothing
+  }
+}
+
+// The highest value any judge of the event may give: a feature sum in a
+// Features event, an aerial mark in a dual aerials knockout, a hundred-point
+// mark in dual scoring on that scale; otherwise the scale's highest mark.
+double highestJudgeValue(const Event& event) {
+  if (event.ruleSet == RuleSet::Features) {
+    return 100.0 * std::clamp(event.featureCount, 1, kMaxFeatures);
+  }
+  if (runKind(event) == RuleSet::Aerials && event.ruleSet != RuleSet::Aerials) return 10.0;
+  if (event.ruleSet == RuleSet::Duals && event.dualHundred) return 100.0;
+  double highest = 0;
+  for (int j = 0; j < kMaxJudges; ++j) highest = std::max(highest, judgeMaximum(event, j));
+  return highest;
+}
+// A value below it was not typed through the score screens.
+constexpr double kLowestJudgeValue = -4.1;
+
+bool judgeValueUsable(double value, double highest) {
+  return std::isfinite(value) && value <= highest + kRoundingAllowance &&
+         value >= kLowestJudgeValue;
+}
+
+// Judge values outside the scale, and formulas the entry grammar refuses, are
+// read as a missing value and their tokens returned.
+std::vector<std::string> readJudgeValues(ProgramContext& ctx, Event& event, RunScore& run,
+                                         const TokenList& tokens) {
+  std::vector<std::string> refused;
+  const double highest = highestJudgeValue(event);
+  for (int j = 0; j < kMaxJudges; ++j) {
+    const std::size_t t = static_cast<std::size_t>(j) + 2;
+    const std::string_view token = t < tokens.size() ? tokens[t] : std::string_view("0.0");
+    run.typedText[j].clear();
+    run.typedTextNormal[j].clear();
+    if (!token.empty() && token[0] == '=') {
+      const std::string_view formula = token.substr(1);
+      if (!CheckEntrySyntax(formula)) {
+        const std::string normal = ReduceParentheses(ctx, formula);
+        const double value = std::max(0.0, EvaluateTerms(normal));
+        if (judgeValueUsable(value, highest)) {
+          run.typedText[j].assign(formula);
+          run.typedTextNormal[j] = normal;
+          run.judge[j] = value;
+          event.hasTypedScores = true;
+          if (event.ruleSet == RuleSet::Moguls && normal.find('-') != std::string::npos) {
+            event.hasDeductions = true;
+          }
+          continue;
+        }
+      }
+    } else {
+      const double v = parseDouble(token);
+      const double value = v > 0 ? v / judgeScale(event) : v;
+      if (judgeValueUsable(value, highest)) {
+        run.judge[j] = value;
+        continue;
+      }
+    }
+    refused.emplace_back(token);
+    run.judge[j] = 0;  // as a missing token reads
+  }
+  return refused;
+}
+
+// The jump code of a moguls run lives in its moguls part only.
+void readJumpRecords(RunScore& run, const ScoreLineParts& parts) {
+  run.jumpCode.clear();
+  if (!parts.mogulPart) return;
+  const TokenList tokens = extraTokens(parts.extra);
+  if (tokens.size() > 0) run.airStats1 = parseJumpRecord(tokens[0]);
+  if (tokens.size() > 1) run.airStats2 = parseJumpRecord(tokens[1]);
+  if (tokens.size() > 2) run.jumpCode.assign(tokens[2]);
+}
+
+// Without a features part, a Features event derives each judge's marks from
+// the judge's value.
+void readFeatures(const Event& event, RunScore& run, const ScoreLineParts& parts) {
+  if (!parts.extra.empty() && !parts.mogulPart) {
+    const TokenList tokens = extraTokens(parts.extra);
+    for (int j = 0; j < kMaxJudges; ++j) {
+      if (static_cast<std::size_t>(j) < tokens.size()) {
+        parseFeatures(tokens[static_cast<std::size_t>(j)], run.features[j]);
+      } else {
+        run.features[j] = {};
+      }
+    }
+  } else if (event.ruleSet == RuleSet::Features) {
+    for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
+  }
+}
+
+// A run with a status has no missing marks, and its event marks carry it.
+void applyStatus(Entrant& entrant, int e, RunScore& run) {
+  if (run.status == RunStatus::Dsq) entrant.disqualified[e] = true;
+  if (run.status == RunStatus::NoShow) entrant.noShow[e] = true;
+  if (run.status != RunStatus::Ok) {
+    for (double& judge : run.judge) judge = std::max(judge, 0.0);
+  }
 }
 
 }  // namespace
@@ -126,11 +333,7 @@ void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& featur
 void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run) {
   line.clear();
   const RuleSet kind = runKind(event);
-  int lastJudge = -1;
-  for (int j = 0; j < kMaxJudges; ++j) {
-    const bool present = kind == RuleSet::Duals ? run.judge[j] >= 0 : run.judge[j] > 0;
-    if (present) lastJudge = j;
-  }
+  const int lastJudge = lastWrittenJudge(event, kind, run);
   if (run.status == RunStatus::Ok && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
   appendInt(line, bib);
@@ -182,115 +385,27 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
   }
 }
 
-void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,
-                    std::string_view value) {
-  if (value.size() < 2) return;
+std::vector<std::string> applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant,
+                                        int r, std::string_view value) {
+  if (value.size() < 2) return {};
   Event& event = meet.events[e];
-  const RuleSet kind = runKind(event);
   RunScore& run = runScore(ctx, entrant, e, r);
   markScored(meet, entrant, e, r);
 
-  std::string_view line = value;
-  std::string_view part;
-  if (const std::size_t semi = line.find(';'); semi != std::string_view::npos) {
-    part = line.substr(semi + 1);
-    line = line.substr(0, semi);
-  }
-  const bool mogulPart = !part.empty() && part[0] == 'm';
-
-  // A status in brackets may stand anywhere; the rest of the line is read as
-  // if it were not there. Most lines have none and are read in place.
-  bool statusGiven = false;
+  ScoreLineParts parts = splitScoreLine(value);
   std::string withoutStatus;
-  for (std::size_t open = line.find('['); open != std::string_view::npos;
-       open = line.find('[', open + 1)) {
-    if (open + 4 < line.size() && line[open + 4] == ']') {
-      // "OKK" is never written: like any other text it changes nothing.
-      const std::optional<RunStatus> status = statusFromText(line.substr(open + 1, 3));
-      if (status && *status != RunStatus::Ok) run.status = *status;
-      statusGiven = true;
-      withoutStatus.assign(line.substr(0, open));
-      withoutStatus.append(line.substr(open + 5));
-      line = withoutStatus;
-      break;
-    }
-  }
-
-  TokenList tokens = splitTokens(line);
-  // A duals judge may mark -4 to -1, which in files of this version is a mark,
-  // not the status notation of older files.
-  const bool marksMayBeStatuses =
-      kind != RuleSet::Duals ||
-      (meet.fileVersion != 0 && meet.fileVersion < kVersionDualsNegativeMarks);
-  if (!statusGiven && marksMayBeStatuses && tokens.size() >= 3 &&
+  const bool statusGiven = takeBracketedStatus(parts.marks, run, withoutStatus);
+  TokenList tokens = splitTokens(parts.marks);
+  if (!statusGiven && oldStatusMayStand(meet, event) && tokens.size() >= 3 &&
       takeOldStatus(tokens[2], run.status)) {
     tokens.eraseAt(2);
   }
-
-  if (tokens.size() >= 2 && tokens[1] != "?") {
-    const std::string_view runValue = tokens[1];
-    if (kind == RuleSet::Aerials) {
-      run.jumpCode.assign(runValue);
-      run.setJumpIndex(JumpNameIndex(meet, runValue));
-    } else if (kind == RuleSet::Moguls) {
-      const double t = parseDouble(runValue);
-      run.setRunTime(t >= 9999 ? 0 : t > 0 ? t / 100 : t);
-    } else if (kind == RuleSet::Duals) {
-      run.course = runValue == "0" ? kCourseRed : runValue == "1" ? kCourseBlue : kCourseNone;
-    }
-  }
-
-  for (int j = 0; j < kMaxJudges; ++j) {
-    const std::size_t t = static_cast<std::size_t>(j) + 2;
-    const std::string_view token = t < tokens.size() ? tokens[t] : std::string_view("0.0");
-    if (!token.empty() && token[0] == '=') {
-      run.typedText[j].assign(token.substr(1));
-      run.typedTextNormal[j] = ReduceParentheses(ctx, run.typedText[j]);
-      run.judge[j] = std::max(0.0, EvaluateTerms(run.typedTextNormal[j]));
-      event.hasTypedScores = true;
-      if (event.ruleSet == RuleSet::Moguls &&
-          run.typedTextNormal[j].find('-') != std::string::npos) {
-        event.hasDeductions = true;
-      }
-    } else {
-      run.typedText[j].clear();
-      run.typedTextNormal[j].clear();
-      const double v = parseDouble(token);
-      run.judge[j] = v > 0 ? v / judgeScale(event) : v;
-    }
-  }
-
-  if (event.ruleSet == RuleSet::Moguls) {
-    run.jumpCode.clear();
-    if (mogulPart) {
-      const std::size_t eq = part.find('=');
-      const auto mogulTokens =
-          splitTokens(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
-      if (mogulTokens.size() > 0) run.airStats1 = parseJumpRecord(mogulTokens[0]);
-      if (mogulTokens.size() > 1) run.airStats2 = parseJumpRecord(mogulTokens[1]);
-      if (mogulTokens.size() > 2) run.jumpCode.assign(mogulTokens[2]);
-    }
-  }
-  if (!part.empty() && !mogulPart) {
-    const std::size_t eq = part.find('=');
-    const auto featureTokens =
-        splitTokens(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
-    for (int j = 0; j < kMaxJudges; ++j) {
-      if (static_cast<std::size_t>(j) < featureTokens.size()) {
-        parseFeatures(featureTokens[static_cast<std::size_t>(j)], run.features[j]);
-      } else {
-        run.features[j] = {};
-      }
-    }
-  } else if (event.ruleSet == RuleSet::Features) {
-    for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
-  }
-
-  if (run.status == RunStatus::Dsq) entrant.disqualified[e] = true;
-  if (run.status == RunStatus::NoShow) entrant.noShow[e] = true;
-  if (run.status != RunStatus::Ok) {
-    for (double& judge : run.judge) judge = std::max(judge, 0.0);
-  }
+  if (tokens.size() >= 2 && tokens[1] != "?") readRunValue(meet, event, run, tokens[1]);
+  std::vector<std::string> refused = readJudgeValues(ctx, event, run, tokens);
+  if (event.ruleSet == RuleSet::Moguls) readJumpRecords(run, parts);
+  readFeatures(event, run, parts);
+  applyStatus(entrant, e, run);
+  return refused;
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/meet_records.h"
 
@@ -17,8 +18,10 @@ class ProgramContext;
 void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run);
 
 // Applies the value of a run line to the entrant's record of event e, run r.
-void applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant, int r,
-                    std::string_view value);
+// Returns the judge tokens that could not be used (outside the scale, or a
+// formula the entry grammar refuses); they are read as missing values.
+std::vector<std::string> applyScoreLine(ProgramContext& ctx, Meet& meet, int e, Entrant& entrant,
+                                        int r, std::string_view value);
 
 // Feature marks that add up to a judge value, when a file gives the value
 // alone: 100 per feature until the value is used up.

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/cp1252.h"
+#include "core/text_clean.h"
 #include "generator/generator_internal.h"
 #include "generator/generator_pools.h"
 #include "generator/number_pool.h"
@@ -58,7 +59,6 @@ constexpr std::array<EventPlan, kMaxGeneratedEvents> kPlans = {{
 
 std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
 
-
 // Full names not yet given, per sex, in a drawn order.
 class NamePool {
  public:
@@ -100,12 +100,12 @@ Specialty drawSpecialty(SeededRandom& random) {
 
 void setUpMeet(Meet& meet, const GeneratorOptions& options, SeededRandom& random) {
   setMeetCode(meet, options.meetCode);
-  meet.title = options.title;
+  meet.title = withoutLineBreaks(options.title);
   if (meet.title.empty()) {
     meet.title =
         cp(random.pick(generator::meetTitles())) + " " + std::to_string(options.season + 1);
   }
-  meet.location = options.location;
+  meet.location = withoutLineBreaks(options.location);
   if (meet.location.empty()) {
     meet.location = cp(random.pick(generator::hostResorts()));
   }

@@ -32,6 +32,26 @@ ScoreGrid& ScoreGrid::operator=(const ScoreGrid& other) {
   return *this;
 }
 
+bool ScoreGrid::operator==(const ScoreGrid& other) const {
+  for (int e = 0; e < kMaxEvents; ++e) {
+    for (int r = 0; r < kRunSlots; ++r) {
+      const RunScore* mine = slots_[e][r].get();
+      const RunScore* theirs = other.slots_[e][r].get();
+      if ((mine == nullptr) != (theirs == nullptr)) return false;
+      if (mine && !(*mine == *theirs)) return false;
+    }
+  }
+  return true;
+}
+
+bool EntrantList::operator==(const EntrantList& other) const {
+  if (size() != other.size()) return false;
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (!(*(*this)[i] == *other[i])) return false;
+  }
+  return true;
+}
+
 RunScore& ScoreGrid::create(int e, int r) {
   auto& slot = slots_[e][r];
   if (!slot) slot = std::make_unique<RunScore>();

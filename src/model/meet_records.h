@@ -36,6 +36,7 @@ inline constexpr int kCourseBlue = 1;
 struct CRandStamp {
   int drawSeed = 0;
   std::int64_t drawTime = 0;
+  bool operator==(const CRandStamp&) const = default;
 };
 
 // One statistics row printed with an event's results.
@@ -44,6 +45,7 @@ struct DiyRow {
   std::string contents;
   bool left = false;
   double line = 0.0;  // orders the rows on the page; not stored
+  bool operator==(const DiyRow&) const = default;
 };
 
 // The meet's table of aerial jump names; entry 0 is "()" and is never a jump.
@@ -51,6 +53,7 @@ struct JumpNameTable {
   static constexpr int kCapacity = 299;
   static constexpr std::size_t kMaxNameLength = 30;
   std::vector<std::string> names{"()"};
+  bool operator==(const JumpNameTable&) const = default;
 };
 
 // A jump's index in the jump-name table is kept in a run value with this
@@ -101,6 +104,8 @@ struct RunScore {
   // with every parenthesized group replaced by its value.
   std::array<std::string, kMaxJudges> typedText;
   std::array<std::string, kMaxJudges> typedTextNormal;
+
+  bool operator==(const RunScore&) const = default;
 };
 
 // An entrant's score records by event and run, each created on first use.
@@ -114,6 +119,8 @@ class ScoreGrid {
   ScoreGrid(ScoreGrid&&) noexcept = default;
   ScoreGrid& operator=(ScoreGrid&&) noexcept = default;
   ~ScoreGrid() = default;
+  // Equal when the same slots hold records and those records are equal.
+  bool operator==(const ScoreGrid& other) const;
 
   static constexpr bool contains(int e, int r) {
     return e >= 0 && e < kMaxEvents && r >= 0 && r < kRunSlots;
@@ -194,6 +201,8 @@ struct Event {
   // Working value, never stored: the longest mogul jump-code text seen when the
   // event was last scored, so reports can size the jumps column.
   int longestJumpCode = 0;
+
+  bool operator==(const Event&) const = default;
 };
 
 // Copies of an entrant are whole, score records included: every field copies
@@ -252,6 +261,8 @@ struct Entrant {
   double seedKey = 0.0;
   // The event's points count in the combined total.
   std::array<bool, kMaxEvents> countsInCombined{};
+
+  bool operator==(const Entrant&) const = default;
 };
 
 // Which event and run the screens work on, with copies of the event's panel.
@@ -261,11 +272,19 @@ struct Selection {
   RuleSet ruleSet = RuleSet::Aerials;
   int judgeCount = 3;
   bool splitJudges = false;
+
+  bool operator==(const Selection&) const = default;
 };
 
 // The age-class table chosen by the last age classification; reports print
 // its labels.
 enum class ClassTable : int { National, Canadian, CanadaJuniors, Australia, AustraliaCup };
+
+// The meet's entrants in registration order. Two lists are equal when their
+// entrants are, one by one.
+struct EntrantList : std::vector<std::unique_ptr<Entrant>> {
+  bool operator==(const EntrantList& other) const;
+};
 
 struct Meet {
   std::string title;
@@ -299,7 +318,7 @@ struct Meet {
 
   std::array<Event, kMaxEvents> events;
   int eventCount = 0;
-  std::vector<std::unique_ptr<Entrant>> entrants;
+  EntrantList entrants;
 
   Selection selection;
   // Distinct entrant locations and official names, newest first.
@@ -314,6 +333,10 @@ struct Meet {
   int entrantCount() const { return static_cast<int>(entrants.size()); }
   Entrant& entrant(int index) { return *entrants[static_cast<std::size_t>(index)]; }
   const Entrant& entrant(int index) const { return *entrants[static_cast<std::size_t>(index)]; }
+
+  // Field by field, entrants and their score records included: what a
+  // round trip through the file must keep.
+  bool operator==(const Meet&) const = default;
 };
 
 }  // namespace velmora

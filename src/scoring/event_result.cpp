@@ -63,6 +63,88 @@ bool applyOverrides(const Meet& meet, const Entrant& entrant, int e, double& res
   return overridden;
 }
 
+// The runs that decide the result: the one being scored and the other.
+struct DecidingRuns {
+  RunView current;
+  RunView other;
+};
+
+// Points events and best-two-jumps formats: the best run, or the best two.
+DecidingRuns bestOfRuns(const Meet& meet, Entrant& entrant, int e, double& result) {
+  const Event& event = meet.events[e];
+  const int runs = runsAllowed(meet, e);
+  const int best = highestRun(entrant, e, runs, -1);
+  const int second = highestRun(entrant, e, runs, best);
+  const DecidingRuns deciding{viewRun(entrant, e, best), viewRun(entrant, e, second)};
+  result = deciding.current.points;
+  if (result == kDnsValue) {
+    for (int i = 0; i < runs; ++i) {
+      const RunView run = viewRun(entrant, e, i);
+      if (run.status == RunStatus::Dnf || run.points == kDnfValue) result = kDnfValue;
+    }
+  }
+  if (event.elimMode == ElimMode::BestTwoJumps) {
+    if (deciding.other.points > 0) result += deciding.other.points;
+    // Halving a status would turn it into another status.
+    if (event.ruleSet != RuleSet::Aerials && result > 0) result /= 2;
+  }
+  entrant.bestRunIndex[e] = best;
+  entrant.secondRunIndex[e] = second;
+  return deciding;
+}
+
+// Aerials over two runs: the better jump in single-jump formats, else the sum.
+double aerialsTwoRuns(const Meet& meet, const Event& event, int q, const RunView& first,
+                      const RunView& last) {
+  const bool single =
+      meet.meetType == MeetType::Rocky ||
+      (event.discipline == Discipline::TableTop && event.elimMode == ElimMode::GreatestRunWins) ||
+      (RunInPhases(event) && q < 0);
+  const double result = single ? std::max(first.points, last.points)
+                               : std::max(first.points, 0.0) + std::max(last.points, 0.0);
+  // A jump judged 0 is a result; only a skier without a scored run has none.
+  if (result != 0 || first.points >= 0 || last.points >= 0) return result;
+  return first.points == kDnfValue || last.points == kDnfValue ? kDnfValue : kDnsValue;
+}
+
+// Two-run formats: the better run, the second run, or the aerials total.
+DecidingRuns twoRuns(const Meet& meet, Entrant& entrant, int e, int r, ResultsFor resultsFor,
+                     double& result) {
+  const Event& event = meet.events[e];
+  const int q = QualifierOf(meet, e);
+  const RunView first = viewRun(entrant, e, 0);
+  const RunView last = viewRun(entrant, e, 1);
+  const bool scoringFirst = std::clamp(r, 0, 1) == 0;
+  const DecidingRuns deciding{scoringFirst ? first : last, scoringFirst ? last : first};
+  entrant.bestRunIndex[e] = last.points >= first.points ? 1 : 0;
+  entrant.secondRunIndex[e] = 1 - entrant.bestRunIndex[e];
+
+  const bool betterRun =
+      event.elimMode == ElimMode::GreatestRunWins ||
+      (resultsFor == ResultsFor::ResultsExport && meet.meetType != MeetType::Fis) ||
+      (event.elimMode == ElimMode::LastRunWins && q < 0 && meet.meetCode == kCodeJUN);
+  if (event.ruleSet == RuleSet::Aerials) {
+    result = aerialsTwoRuns(meet, event, q, first, last);
+    entrant.bestRunValue[e] = result;
+  } else if (betterRun) {
+    result = std::max(first.points, last.points);
+    entrant.bestRunValue[e] = result;
+  } else {
+    // Second run wins: a second run (or a DNF in it) ranks above every skier
+    // without one.
+    const bool secondCounts = last.points > 0 || last.points == kDnfValue;
+    result = secondCounts ? last.points : first.points;
+    entrant.bestRunValue[e] = secondCounts ? last.points + 1000 : first.points;
+  }
+  return deciding;
+}
+
+// A DNF with no other run, or a DNS followed by a DNF, is a DNF.
+bool didNotFinish(const DecidingRuns& runs) {
+  return (isDnf(runs.current) && (isDns(runs.other) || isDnf(runs.other))) ||
+         (isDns(runs.current) && isDnf(runs.other));
+}
+
 }  // namespace
 
 void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor resultsFor) {
@@ -89,83 +171,17 @@ void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor r
 
   const bool pointsEvent =
       rs == RuleSet::Features || rs == RuleSet::BigAir || rs == RuleSet::Halfpipe;
-  RunView current;
-  RunView other;
-  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
-    const int runs = runsAllowed(meet, e);
-    const int best = highestRun(entrant, e, runs, -1);
-    const int second = highestRun(entrant, e, runs, best);
-    current = viewRun(entrant, e, best);
-    other = viewRun(entrant, e, second);
-    result = current.points;
-    if (result == kDnsValue) {
-      for (int i = 0; i < runs; ++i) {
-        const RunView run = viewRun(entrant, e, i);
-        if (run.status == RunStatus::Dnf || run.points == kDnfValue) result = kDnfValue;
-      }
-    }
-    if (event.elimMode == ElimMode::BestTwoJumps) {
-      if (other.points > 0) result += other.points;
-      // Halving a status would turn it into another status.
-      if (rs != RuleSet::Aerials && result > 0) result /= 2;
-    }
-    entrant.bestRunIndex[e] = best;
-    entrant.secondRunIndex[e] = second;
-  } else {
-    const RunView first = viewRun(entrant, e, 0);
-    const RunView last = viewRun(entrant, e, 1);
-    const int r2 = std::clamp(r, 0, 1);
-    current = r2 == 0 ? first : last;
-    other = r2 == 0 ? last : first;
-    entrant.bestRunIndex[e] = last.points >= first.points ? 1 : 0;
-    entrant.secondRunIndex[e] = 1 - entrant.bestRunIndex[e];
-
-    const bool betterRun =
-        event.elimMode == ElimMode::GreatestRunWins ||
-        (resultsFor == ResultsFor::ResultsExport && meet.meetType != MeetType::Fis) ||
-        (event.elimMode == ElimMode::LastRunWins && q < 0 && meet.meetCode == kCodeJUN);
-    if (rs == RuleSet::Aerials) {
-      const bool single = meet.meetType == MeetType::Rocky ||
-                          (event.discipline == Discipline::TableTop &&
-                           event.elimMode == ElimMode::GreatestRunWins) ||
-                          (RunInPhases(event) && q < 0);
-      if (single) {
-        result = std::max(first.points, last.points);
-      } else {
-        result = std::max(first.points, 0.0) + std::max(last.points, 0.0);
-      }
-      // A jump judged 0 is a result; only a skier without a scored run has none.
-      if (result == 0 && first.points < 0 && last.points < 0) {
-        result = first.points == kDnfValue || last.points == kDnfValue ? kDnfValue : kDnsValue;
-      }
-      entrant.bestRunValue[e] = result;
-    } else if (betterRun) {
-      result = std::max(first.points, last.points);
-      entrant.bestRunValue[e] = result;
-    } else {
-      // Second run wins: a second run (or a DNF in it) ranks above every skier
-      // without one.
-      const bool secondCounts = last.points > 0 || last.points == kDnfValue;
-      result = secondCounts ? last.points : first.points;
-      entrant.bestRunValue[e] = secondCounts ? last.points + 1000 : first.points;
-    }
-  }
-
-  if (!pointsEvent) {
-    if ((isDnf(current) && (isDns(other) || isDnf(other))) || (isDns(current) && isDnf(other))) {
-      result = kDnfValue;
-    }
-  }
+  const bool bestOf = pointsEvent || event.elimMode == ElimMode::BestTwoJumps;
+  const DecidingRuns deciding = bestOf ? bestOfRuns(meet, entrant, e, result)
+                                       : twoRuns(meet, entrant, e, r, resultsFor, result);
+  if (!pointsEvent && didNotFinish(deciding)) result = kDnfValue;
+  // Below the skiers with a result, the qualifier's order holds.
   if (q >= 0 && result < 0) result += entrant.eventScore[q] / 10000;
   const bool overridden = applyOverrides(meet, entrant, e, result);
   entrant.eventScore[e] = result;
   // The ranking reads the best-run value in some formats: it must carry the
   // statuses and the qualifier order of the result.
-  if (pointsEvent || event.elimMode == ElimMode::BestTwoJumps) {
-    entrant.bestRunValue[e] = result;
-  } else if (overridden || entrant.bestRunValue[e] < 0) {
-    entrant.bestRunValue[e] = result;
-  }
+  if (bestOf || overridden || entrant.bestRunValue[e] < 0) entrant.bestRunValue[e] = result;
 }
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/context.h"
+#include "core/decimal_text.h"
 #include "core/text_format.h"
 #include "model/meet_codes.h"
 #include "scoring/panel.h"
@@ -81,7 +81,7 @@ double ManualTime(double h1, double h2, double factor) {
 }
 
 bool PaceFromCourseLength(ProgramContext& ctx, Meet& meet, int e, std::string_view lengthText) {
-  const double length = std::atof(std::string(lengthText).c_str());
+  const double length = parseDouble(lengthText);
   if (length < 100 || length > 300) {
     ctx.say(ScoringMsg::IllegalCourseLength, Buttons::Ok, Icon::Warning);
     return false;

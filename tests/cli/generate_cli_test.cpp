@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,7 +48,7 @@ TEST(CliGenerate, WritesAMeetThatOpensWithoutAMessage) {
       info.out.starts_with("code: CAN\ntitle: Coupe de l'Est — Sutton\nlocation: Sutton, "
                            "Québec\nevent: M\tBosses\tM\t5\t"))
       << info.out;
-  EXPECT_NE(info.out.find("\nevent: T\tBig Air\tT\t3\t"), std::string::npos);
+  EXPECT_THAT(info.out, ::testing::HasSubstr("\nevent: T\tBig Air\tT\t3\t"));
   EXPECT_TRUE(info.out.ends_with("entrants: 30\n"));
 
   ASSERT_EQ(runCli(withOut(again)).exitCode, 0);
@@ -75,7 +76,7 @@ TEST(CliGenerate, BadArgumentsAreAUsageError) {
     all.insert(all.end(), arguments.begin(), arguments.end());
     const auto run = runCli(all);
     EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
-    EXPECT_NE(run.err.find("usage: velmora-cli generate --entrants N"), std::string::npos)
+    EXPECT_THAT(run.err, ::testing::HasSubstr("usage: velmora-cli generate --entrants N"))
         << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(out));
@@ -87,8 +88,8 @@ TEST(CliGenerate, TheBundledSampleMeetOpensWithoutAMessage) {
   const auto info = runCli({"info", sample});
   EXPECT_EQ(info.exitCode, 0);
   EXPECT_EQ(info.err, "");
-  EXPECT_NE(info.out.find("title: Coupe des Laurentides"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("\nentrants: 2"), std::string::npos) << info.out;
+  EXPECT_THAT(info.out, ::testing::HasSubstr("title: Coupe des Laurentides")) << info.out;
+  EXPECT_THAT(info.out, ::testing::HasSubstr("\nentrants: 2")) << info.out;
 }
 
 }  // namespace

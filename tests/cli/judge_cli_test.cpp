@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
@@ -20,7 +21,7 @@ TEST(CliJudge, MessagesOfTheChecksGoToStandardError) {
   auto run = runCli({"judge", "3.45", "--rule", "m", "--meet", "eqs"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "message: Too many digits, precision lost [OK]\n");
-  EXPECT_NE(run.out.find("value=3.4500\n"), std::string::npos);
+  EXPECT_THAT(run.out, ::testing::HasSubstr("value=3.4500\n"));
   EXPECT_TRUE(run.out.ends_with("checked=3.4000\n"));
 
   // A secondary (landing) judge over the maximum keeps the value.
@@ -51,7 +52,7 @@ TEST(CliJudge, BadOptionsAreUsageErrors) {
     const auto run = runCli(args);
     EXPECT_EQ(run.exitCode, 2) << args.back();
     EXPECT_EQ(run.out, "") << args.back();
-    EXPECT_NE(run.err.find("usage: velmora-cli judge ENTRY"), std::string::npos) << args.back();
+    EXPECT_THAT(run.err, ::testing::HasSubstr("usage: velmora-cli judge ENTRY")) << args.back();
   }
 }
 

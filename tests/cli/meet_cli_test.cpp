@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ TEST(CliInfo, PrintsTheMeetInUtf8) {
       "event: S\tAcroSki\tS\t5\t1\n"
       "event: M\tBosses\tM\t5\t2\n";
   EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(run.out.find("event: A2\tSauts — Finale\tA\t5\t1\n"), std::string::npos);
+  EXPECT_THAT(run.out, ::testing::HasSubstr("event: A2\tSauts — Finale\tA\t5\t1\n"));
   EXPECT_TRUE(run.out.ends_with("entrants: 5\n"));
 }
 
@@ -35,13 +36,13 @@ TEST(CliInfo, MessagesGoToStandardErrorAndTheFileStillCounts) {
   EXPECT_EQ(run.err,
             "message: line 1: Incorrect Velmora data at front of file. Hit OK to skip to data. "
             "[OK]\n");
-  EXPECT_NE(run.out.find("entrants: 1\n"), std::string::npos);
+  EXPECT_THAT(run.out, ::testing::HasSubstr("entrants: 1\n"));
 }
 
 TEST(CliInfo, AFileThatCannotBeOpenedFails) {
   const auto run = runCli({"info", fixturePath("no-such-meet.vlm")});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.err.find("message: Cannot open the file"), std::string::npos);
+  EXPECT_THAT(run.err, ::testing::HasSubstr("message: Cannot open the file"));
   EXPECT_EQ(run.out, "");
   EXPECT_NE(runCli({"info"}).exitCode, 0);
   EXPECT_NE(runCli({"info", "a.vlm", "--bogus"}).exitCode, 0);
@@ -52,10 +53,10 @@ TEST(CliResave, WritesTheSameMeetAgain) {
   std::filesystem::remove(out);
   const auto run = runCli({"resave", fixturePath("problems.vlm"), out});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("message: line 13: Illegal bib for: FIRST,Amy [OK]\n"), std::string::npos);
+  EXPECT_THAT(run.err, ::testing::HasSubstr("message: line 13: Illegal bib for: FIRST,Amy [OK]\n"));
   const std::string written = readFileBytes(out);
   EXPECT_TRUE(written.starts_with("[param]\r\nVersion=202102\r\n"));
-  EXPECT_NE(written.find("\r\nName=EIGHTH,Hal Stowe M_ ? 8 M1A1\r\n"), std::string::npos);
+  EXPECT_THAT(written, ::testing::HasSubstr("\r\nName=EIGHTH,Hal Stowe M_ ? 8 M1A1\r\n"));
 
   // A second resave of what was written changes nothing but the save time.
   const std::string again = ::testing::TempDir() + "velmora-resave2.vlm";
@@ -103,8 +104,8 @@ TEST(CliStandings, RefusesUnknownEventsAndRuns) {
 TEST(CliHelp, ListsTheCommandsAndTheVersion) {
   const auto help = runCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("  info MEET.vlm"), std::string::npos);
-  EXPECT_NE(help.out.find("  resave IN.vlm OUT.vlm"), std::string::npos);
+  EXPECT_THAT(help.out, ::testing::HasSubstr("  info MEET.vlm"));
+  EXPECT_THAT(help.out, ::testing::HasSubstr("  resave IN.vlm OUT.vlm"));
   EXPECT_EQ(runCli({"--version"}).out, "Velmora 21.02\n");
   EXPECT_NE(runCli({"frobnicate"}).exitCode, 0);
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,8 +83,8 @@ TEST(CliAutoreg, PrintsTheRowsAsTheScreenShowsThem) {
   EXPECT_EQ(canada.out, " \tC \tDUBÉ,Di\t5555552\tF\t2010-01\t\t\t\t\n");
   const auto us =
       runCli({"autoreg", fixturePath("autoreg.vlm"), "--people", kHome, "--country", "us"});
-  EXPECT_EQ(us.out.find("DUB"), std::string::npos);
-  EXPECT_NE(us.out.find("EVANS"), std::string::npos);
+  EXPECT_THAT(us.out, ::testing::Not(::testing::HasSubstr("DUB")));
+  EXPECT_THAT(us.out, ::testing::HasSubstr("EVANS"));
 }
 
 TEST(CliAutoreg, MarksFixesAndWritesTheAppliedMeet) {
@@ -132,8 +133,8 @@ TEST(CliAutoreg, RefusesMistakes) {
   const auto noPeople = runCli({"autoreg", meet, "--people", "/nowhere/velmora"});
   EXPECT_EQ(noPeople.exitCode, 1);
   EXPECT_EQ(noPeople.out, "");
-  EXPECT_NE(noPeople.err.find("velmora-cli: no people files in /nowhere/velmora\n"),
-            std::string::npos);
+  EXPECT_THAT(noPeople.err,
+              ::testing::HasSubstr("velmora-cli: no people files in /nowhere/velmora\n"));
 }
 
 TEST(CliGeneratePeople, WritesFourFilesThatLoadAndRepeatWithTheSeed) {
@@ -153,7 +154,7 @@ TEST(CliGeneratePeople, WritesFourFilesThatLoadAndRepeatWithTheSeed) {
   const PeopleRecord& first = us.records.front();
   const auto found = runCli({"people", home, "--id", first.nationalId});
   EXPECT_EQ(found.exitCode, 0);
-  EXPECT_NE(found.out.find("\nid=" + first.nationalId + "\n"), std::string::npos);
+  EXPECT_THAT(found.out, ::testing::HasSubstr("\nid=" + first.nationalId + "\n"));
 
   const std::string again = home + "-again";
   runCli({"generate-people", "--people", "40", "--seed", "7", "--out", again});
@@ -166,11 +167,11 @@ TEST(CliGeneratePeople, WritesFourFilesThatLoadAndRepeatWithTheSeed) {
 
 TEST(CliHelp, ListsTheRegistryCommands) {
   const auto help = runCli({"--help"});
-  EXPECT_NE(help.out.find("  people HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)"),
-            std::string::npos);
-  EXPECT_NE(help.out.find("  autoreg MEET.vlm --people HOMEDIR"), std::string::npos);
-  EXPECT_NE(help.out.find("  generate-people --people N --seed S --out HOMEDIR"),
-            std::string::npos);
+  EXPECT_THAT(help.out,
+              ::testing::HasSubstr("  people HOMEDIR (--name \"SURNAME,Given\" | --id NUMBER)"));
+  EXPECT_THAT(help.out, ::testing::HasSubstr("  autoreg MEET.vlm --people HOMEDIR"));
+  EXPECT_THAT(help.out,
+              ::testing::HasSubstr("  generate-people --people N --seed S --out HOMEDIR"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,13 +24,13 @@ TEST(CliTd, FillsTheTemplateAndKeepsAnExistingReport) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const std::string report = readFileBytes(out);
   EXPECT_TRUE(report.starts_with("{\\rtf1\\ansi\\ansicpg1252"));
-  EXPECT_NE(report.find("{\\b Competition:} Coupe Desjardins des Laurentides \\'97 Championnat"),
-            std::string::npos);
-  EXPECT_NE(report.find("{\\b Location:} Mont-Saint-Sauveur, Qu\\'e9bec\\par"), std::string::npos);
-  EXPECT_NE(report.find("{\\b Type of meet:} CAN\\tab"), std::string::npos);
+  EXPECT_THAT(report, ::testing::HasSubstr(
+                          "{\\b Competition:} Coupe Desjardins des Laurentides \\'97 Championnat"));
+  EXPECT_THAT(report, ::testing::HasSubstr("{\\b Location:} Mont-Saint-Sauveur, Qu\\'e9bec\\par"));
+  EXPECT_THAT(report, ::testing::HasSubstr("{\\b Type of meet:} CAN\\tab"));
   // Event 6 (halfpipe) has two men, Gagnon and Roy.
-  EXPECT_NE(report.find(" 6\\tab Demi-lune[H]\\tab \\tab \\tab \\tab 0\\tab 2\\par"),
-            std::string::npos);
+  EXPECT_THAT(report,
+              ::testing::HasSubstr(" 6\\tab Demi-lune[H]\\tab \\tab \\tab \\tab 0\\tab 2\\par"));
 
   // A report that exists was probably completed by hand: the default answer keeps it.
   std::ofstream(out, std::ios::binary) << "completed";
@@ -49,8 +50,8 @@ TEST(CliTd, WrongArgumentsAndAMissingTemplateFail) {
   const auto missing =
       runCli({"td", fixturePath("full_meet.vlm"), "--template", "/no/such.rtf", "--out", out});
   EXPECT_NE(missing.exitCode, 0);
-  EXPECT_NE(missing.err.find("message: Cannot open paramater file /no/such.rtf [OK]\n"),
-            std::string::npos);
+  EXPECT_THAT(missing.err,
+              ::testing::HasSubstr("message: Cannot open paramater file /no/such.rtf [OK]\n"));
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_NE(runCli({"td", fixturePath("full_meet.vlm"), "--out", out}).exitCode, 0);
   EXPECT_NE(runCli({"td", "--template", kTemplate, "--out", out}).exitCode, 0);

@@ -21,6 +21,7 @@ TEST(Cp1252, ConvertsLettersAboveAsciiBothWays) {
       {0x8C, "Œ"}, {0x9C, "œ"}, {0x9F, "Ÿ"}, {0x8A, "Š"}, {0x96, "–"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
     const std::string one(1, static_cast<char>(c.byte));
     EXPECT_EQ(cp1252ToUtf8(one), c.utf8) << int{c.byte};
     EXPECT_EQ(utf8ToCp1252(c.utf8), one) << c.utf8;
@@ -42,6 +43,7 @@ TEST(Cp1252, CaseMappingFollowsTheCodePage) {
   const Case pairs[] = {{'a', 'A'},   {0xE9, 0xC9}, {0xE0, 0xC0}, {0xFE, 0xDE},
                         {0xFF, 0x9F}, {0x9C, 0x8C}, {0x9A, 0x8A}, {0x9E, 0x8E}};
   for (const Case& c : pairs) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &pairs[0]));
     EXPECT_EQ(static_cast<unsigned char>(toUpper1252(static_cast<char>(c.lower))), c.upper);
     EXPECT_EQ(static_cast<unsigned char>(toLower1252(static_cast<char>(c.upper))), c.lower);
     EXPECT_TRUE(isLetter1252(static_cast<char>(c.lower)));

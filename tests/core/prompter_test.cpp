@@ -25,6 +25,7 @@ TEST(Prompter, DefaultAnswerIsThePreselectedButtonOrTheFirst) {
       {Buttons::YesNo, Answer::Ok, Answer::Yes},  // not one of the buttons
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     EXPECT_EQ(defaultAnswer(Prompt{"x", c.buttons, Icon::None, c.preselected}), c.expected);
   }
 }

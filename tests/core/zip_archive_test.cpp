@@ -1,5 +1,6 @@
 #include "core/zip_archive.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +69,7 @@ TEST(ZipArchive, EntriesKeepTheirNamesTimesAndBytesAndUnzipAcceptsTheArchive) {
 
   const auto unzip = runProgram({"unzip", "-t", archivePath});
   EXPECT_EQ(unzip.exitCode, 0) << unzip.out << unzip.err;
-  EXPECT_NE(unzip.out.find("No errors detected"), std::string::npos) << unzip.out;
+  EXPECT_THAT(unzip.out, ::testing::HasSubstr("No errors detected")) << unzip.out;
 }
 
 TEST(ZipArchive, EntryNamesStayFlatAndANameAddedTwiceKeepsTheLastText) {

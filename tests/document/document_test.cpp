@@ -1,5 +1,6 @@
 #include "document/document.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -86,7 +87,7 @@ TEST_F(DocumentLife, ThreeSavesWithAutoArchiveKeepTheTwoVersionsBeforeTheSecondA
   EXPECT_EQ(entries[1].name, "coupe 2021-01-11 09-30-16.vlm");
   EXPECT_EQ(entries[1].time, second);
   EXPECT_EQ(entries[1].bytes, version2);
-  EXPECT_NE(readFileBytes(path).find("Title=Third"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::HasSubstr("Title=Third"));
   EXPECT_TRUE(world.prompter.prompts().empty());
   EXPECT_FALSE(doc().modified);
 }
@@ -134,7 +135,7 @@ TEST_F(DocumentLife, TheFifthChangeSavesWithoutAQuestionAndZeroNeverSaves) {
   change("Change 5");
   EXPECT_FALSE(doc().modified);
   EXPECT_EQ(doc().changeCount, 0);
-  EXPECT_NE(readFileBytes(path).find("Title=Change 5"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::HasSubstr("Title=Change 5"));
   EXPECT_EQ(world.prompter.progressLog(),
             (std::vector<std::string>{"status:Normal Autosave in progress...",
                                       "status:For Help, press F1"}));
@@ -144,7 +145,7 @@ TEST_F(DocumentLife, TheFifthChangeSavesWithoutAQuestionAndZeroNeverSaves) {
   autosave().changesBeforeSave = 0;
   for (int i = 0; i < 20; ++i) change("Never " + std::to_string(i));
   EXPECT_TRUE(doc().modified);
-  EXPECT_EQ(readFileBytes(path).find("Never"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::Not(::testing::HasSubstr("Never")));
 }
 
 TEST_F(DocumentLife, DontSaveOnTheAutosaveScreenStillKeepsTheNewCountAndArchiveChoice) {
@@ -157,7 +158,7 @@ TEST_F(DocumentLife, DontSaveOnTheAutosaveScreenStillKeepsTheNewCountAndArchiveC
   EXPECT_EQ(dialogs.autosaveShownWith[0].changesBeforeSave, 5);
   EXPECT_TRUE(dialogs.autosaveShownWith[0].autoArchive);
   EXPECT_TRUE(doc().modified);
-  EXPECT_EQ(readFileBytes(path).find("Change"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::Not(::testing::HasSubstr("Change")));
   EXPECT_EQ(autosave().changesBeforeSave, 3);
   EXPECT_FALSE(autosave().autoArchive);
 
@@ -165,7 +166,7 @@ TEST_F(DocumentLife, DontSaveOnTheAutosaveScreenStillKeepsTheNewCountAndArchiveC
   for (int i = 6; i <= 8; ++i) change("Change " + std::to_string(i));
   EXPECT_EQ(dialogs.autosaveShownWith.size(), 2u);
   EXPECT_FALSE(doc().modified);
-  EXPECT_NE(readFileBytes(path).find("Title=Change 8"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::HasSubstr("Title=Change 8"));
   EXPECT_FALSE(fs::exists(folder.file("coupe.zip"))) << "archiving was switched off";
 }
 
@@ -179,7 +180,7 @@ TEST_F(DocumentLife, AutoSaveCommandShowsTheScreenAtOnce) {
   EXPECT_TRUE(autosave().saveWithoutAsking);
   EXPECT_EQ(autosave().changesBeforeSave, 0);
   EXPECT_FALSE(doc().modified);
-  EXPECT_NE(readFileBytes(path).find("Title=Changed"), std::string::npos);
+  EXPECT_THAT(readFileBytes(path), ::testing::HasSubstr("Title=Changed"));
 }
 
 TEST_F(DocumentLife, TheFirstSaveOfANewMeetAsksWhereAndCancellingSavesNothing) {
@@ -239,7 +240,7 @@ TEST_F(DocumentLife, SaveAsWarnsAboutFutureSavesAndFloppies) {
     EXPECT_EQ(docs.title(), c.expectedTitle);
     EXPECT_EQ(docs.document()->modified, !c.chosen.has_value());
     if (c.chosen) {
-      EXPECT_NE(readFileBytes(folder.file(*c.chosen)).find("Title=Changed"), std::string::npos);
+      EXPECT_THAT(readFileBytes(folder.file(*c.chosen)), ::testing::HasSubstr("Title=Changed"));
     }
     fs::current_path(startedIn);
   }
@@ -259,12 +260,12 @@ TEST_F(DocumentLife, ABackupCopyLeavesTheDocumentWithItsOwnFile) {
   EXPECT_EQ(docs.title(), "coupe.vlm");
   EXPECT_FALSE(doc().modified);
   EXPECT_EQ(readFileBytes(backup1), readFileBytes(own));
-  EXPECT_NE(readFileBytes(own).find("Title=Before backup"), std::string::npos);
+  EXPECT_THAT(readFileBytes(own), ::testing::HasSubstr("Title=Before backup"));
 
   change("After backup");
   ASSERT_TRUE(docs.saveDocument());
-  EXPECT_NE(readFileBytes(own).find("Title=After backup"), std::string::npos);
-  EXPECT_NE(readFileBytes(backup1).find("Title=Before backup"), std::string::npos);
+  EXPECT_THAT(readFileBytes(own), ::testing::HasSubstr("Title=After backup"));
+  EXPECT_THAT(readFileBytes(backup1), ::testing::HasSubstr("Title=Before backup"));
 
   dialogs.saveAnswers.push_back(backup2);
   ASSERT_TRUE(docs.backupCopy());

@@ -4,6 +4,7 @@
 #include "document/entrant_undo.h"
 #include "document/meet_file.h"
 #include "model/meet_codes.h"
+#include "model/meet_differences.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -70,6 +71,7 @@ TEST(StoreEntrantForm, NationAndLocationDefaults) {
       {kCodeNOR, "sui", "Davos", "SUI", "Davos"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.nation);
     TestWorld world;
     setMeetCode(world.meet, c.code);
     EntrantForm form = smithForm();
@@ -167,12 +169,14 @@ TEST(EntrantUndo, UndoingGivesBackTheSameMeetFile) {
   for (const bool bibsByEvent : {false, true}) {
     SCOPED_TRACE(bibsByEvent ? "bibs by event" : "one bib per entrant");
     TestWorld world;
-    Meet& meet = world.meet;
-    readMeet(world.ctx, readFileBytes(fixturePath("full_meet.vlm")), meet);
-    if (bibsByEvent) {
-      meet.bibsByEvent = true;
-      for (int e = 0; e < meet.eventCount; ++e) storeEventBibs(meet, e);
+    TestWorld untouched;
+    for (Meet* m : {&world.meet, &untouched.meet}) {
+      readMeet(world.ctx, readFileBytes(fixturePath("full_meet.vlm")), *m);
+      if (!bibsByEvent) continue;
+      m->bibsByEvent = true;
+      for (int e = 0; e < m->eventCount; ++e) storeEventBibs(*m, e);
     }
+    Meet& meet = world.meet;
     const std::string before = writeMeet(world.ctx, meet);
     for (int i = 0; i < meet.entrantCount(); ++i) {
       SCOPED_TRACE(meet.entrant(i).name);
@@ -181,6 +185,8 @@ TEST(EntrantUndo, UndoingGivesBackTheSameMeetFile) {
       meet.entrant(i) = Entrant{};
       ASSERT_TRUE(undo.undo(world.ctx, meet));
       ASSERT_EQ(writeMeet(world.ctx, meet), before);
+      // Fields the file does not hold come back too.
+      ASSERT_EQ(firstDifference(meet, untouched.meet), "");
     }
     // The last entrant, deleted, comes back in its place.
     EntrantUndo undo;

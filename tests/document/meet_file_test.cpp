@@ -1,5 +1,6 @@
 #include "document/meet_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,6 +50,7 @@ const char* const kFixtures[] = {
 
 TEST(MeetFileRoundTrip, ReadWriteReadWriteGivesTheSameBytes) {
   for (const char* name : kFixtures) {
+    SCOPED_TRACE(name);
     TestWorld first;
     readMeet(first.ctx, readFileBytes(fixturePath(name)), first.meet);
     const std::string once = writeMeet(first.ctx, first.meet);
@@ -92,7 +94,7 @@ TEST(MeetFileWriter, LongValuesContinueAfterSixtyCharacters) {
   const std::string file = writeMeet(world.ctx, world.meet);
   const std::string expected = "Title=" + std::string(54, 'x') + "\\\r\n" + std::string(60, 'x') +
                                "\\\r\n" + std::string(36, 'x') + "\r\n";
-  EXPECT_NE(file.find(expected), std::string::npos);
+  EXPECT_THAT(file, ::testing::HasSubstr(expected));
 
   TestWorld back;
   read(back, file);
@@ -131,12 +133,12 @@ TEST(MeetFileWriter, DefaultsAreLeftOutAndComeBack) {
   meet.events[0].usesHeats = true;
   meet.events[0].heatsFemale = 0;
   const std::string file = writeMeet(world.ctx, meet);
-  EXPECT_NE(file.find("RunoffF=2\r\n"), std::string::npos);
-  EXPECT_EQ(file.find("RunoffM"), std::string::npos);
-  EXPECT_NE(file.find("HeatsF=0\r\n"), std::string::npos);
-  EXPECT_EQ(file.find("HeatsM"), std::string::npos);
-  EXPECT_NE(file.find("MogairIn=1\r\n"), std::string::npos);
-  EXPECT_EQ(file.find("Judge="), std::string::npos);
+  EXPECT_THAT(file, ::testing::HasSubstr("RunoffF=2\r\n"));
+  EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("RunoffM")));
+  EXPECT_THAT(file, ::testing::HasSubstr("HeatsF=0\r\n"));
+  EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("HeatsM")));
+  EXPECT_THAT(file, ::testing::HasSubstr("MogairIn=1\r\n"));
+  EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("Judge=")));
 
   TestWorld back;
   read(back, file);
@@ -180,6 +182,7 @@ TEST(MeetFileWriter, NameLineTokens) {
        "Name=DOE,Jo Stowe~CAN FD/2008 /123 5 A1 0 10"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
     resetMeet(meet, world.ctx.settings);
     addEvent(meet, RuleSet::Moguls);
     addEvent(meet, RuleSet::Aerials);
@@ -194,7 +197,7 @@ TEST(MeetFileWriter, NameLineTokens) {
     en.totalCost = c.cost;
     en.totalPaid = c.paid;
     for (int e = 0; e < 3; ++e) en.entered[e] = c.entered[e];
-    EXPECT_NE(writeMeet(world.ctx, meet).find(std::string(c.expected) + "\r\n"), std::string::npos)
+    EXPECT_THAT(writeMeet(world.ctx, meet), ::testing::HasSubstr(std::string(c.expected) + "\r\n"))
         << c.expected;
   }
 
@@ -211,13 +214,14 @@ TEST(MeetFileWriter, NameLineTokens) {
       {"", "", 0, "Name=DOE,Jo ? ? ? 5 0"},
   };
   for (const EmptyCase& c : emptyCases) {
+    SCOPED_TRACE(c.location);
     resetMeet(meet, world.ctx.settings);
     Entrant& en = world.addEntrant("DOE,Jo", 'F', 5);
     en.group.clear();
     en.location = c.location;
     en.nation = c.nation;
     en.birthYear = c.year;
-    EXPECT_NE(writeMeet(world.ctx, meet).find(std::string(c.expected) + "\r\n"), std::string::npos)
+    EXPECT_THAT(writeMeet(world.ctx, meet), ::testing::HasSubstr(std::string(c.expected) + "\r\n"))
         << c.expected;
   }
 }
@@ -233,8 +237,8 @@ TEST(MeetFileWriter, MogulsRunLine) {
   run.judge[1] = 3.6;
   run.judge[2] = 3.7;
   en.lastRun[0] = 0;
-  EXPECT_NE(writeMeet(world.ctx, world.meet).find("\r\nM1=12 2345 350 360 370\r\n"),
-            std::string::npos);
+  EXPECT_THAT(writeMeet(world.ctx, world.meet),
+              ::testing::HasSubstr("\r\nM1=12 2345 350 360 370\r\n"));
 }
 
 TEST(MeetFileReader, LinesEndWithCrLfOrLfAndStopAtCtrlZOrAnEmptyLine) {
@@ -242,20 +246,29 @@ TEST(MeetFileReader, LinesEndWithCrLfOrLfAndStopAtCtrlZOrAnEmptyLine) {
   struct Case {
     std::string text;
     const char* title;
+    int unreadLine;  // the line reported as not read, 0 when none
   };
   const Case cases[] = {
-      {meet, "Coupe"},
-      {crlf(meet), "Coupe"},
-      {meet + "Location=Stowe\x1AStowe2\nTitle=late\n", "Coupe"},
-      {meet + "\nTitle=after the empty line\n", "Coupe"},
-      {"[param]\nTitle=Cou\\\npe\n", "Coupe"},
-      {"[param]\r\nTitle=Cou\\\r\npe\\\r\n\r\nTitle=x\r\n", "Coupe"},
+      {meet, "Coupe", 0},
+      {crlf(meet), "Coupe", 0},
+      {meet + "Location=Stowe\x1AStowe2\nTitle=late\n", "Coupe", 4},
+      {meet + "\nTitle=after the empty line\n", "Coupe", 5},
+      {"[param]\nTitle=Cou\\\npe\n", "Coupe", 0},
+      {"[param]\r\nTitle=Cou\\\r\npe\\\r\n\r\nTitle=x\r\n", "Coupe", 5},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     TestWorld world;
-    read(world, c.text);
+    const ReadResult result = read(world, c.text);
     EXPECT_EQ(world.meet.title, c.title);
-    EXPECT_TRUE(world.prompter.prompts().empty()) << world.prompter.texts()[0];
+    EXPECT_EQ(result.line, static_cast<std::size_t>(c.unreadLine));
+    const std::vector<std::string> expected =
+        c.unreadLine == 0
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"Line " + std::to_string(c.unreadLine) +
+                                       " and the lines after it were not read: a blank line or "
+                                       "an end-of-file mark (Ctrl-Z) comes before them."};
+    EXPECT_EQ(world.prompter.texts(), expected);
   }
 }
 
@@ -371,14 +384,19 @@ TEST(MeetFileReader, ANegativeDualsMarkIsAStatusOnlyInOlderFiles) {
 
 // Found by fuzzing: values far outside any scale must neither overflow when
 // written as whole numbers nor turn into "inf" or "nan" in the file.
-TEST(MeetFileReader, ValuesFarOutOfRangeAreWrittenAsBoundedNumbers) {
+TEST(MeetFileReader, ValuesFarOutOfRangeAreReadAsMissing) {
   TestWorld world;
   readMeet(world.ctx, readFileBytes(fixturePath("fuzz_huge_values.vlm")), world.meet);
+  EXPECT_EQ(world.prompter.texts(),
+            (std::vector<std::string>{
+                "Line 7: the judge value 7e97 cannot be used. It is read as a missing value.",
+                "Line 7: the judge value -7e97 cannot be used. It is read as a missing value.",
+                "Line 8: the judge value 1e308 cannot be used. It is read as a missing value.",
+                "Line 8: the judge value 1e308 cannot be used. It is read as a missing value."}));
   const std::string file = writeMeet(world.ctx, world.meet);
-  EXPECT_NE(file.find("\r\nM1=1 0 1000000000000000 -1000000000000000 0 0 350\r\n"),
-            std::string::npos);
-  EXPECT_EQ(file.find("inf"), std::string::npos);
-  EXPECT_EQ(file.find("nan"), std::string::npos);
+  EXPECT_THAT(file, ::testing::HasSubstr("\r\nM1=1 0 0 0 0 0 350\r\n"));
+  EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("inf")));
+  EXPECT_THAT(file, ::testing::Not(::testing::HasSubstr("nan")));
 }
 
 TEST(MeetFileReader, NameLines) {
@@ -424,9 +442,9 @@ TEST(MeetFileReader, BibsByEventComeFromBibEvLines) {
   EXPECT_TRUE(world.meet.bibsByEvent);
   EXPECT_EQ(jane.eventBib[0], 21);
   EXPECT_EQ(jane.eventBib[1], 31);
-  EXPECT_EQ(jane.bib, 31);  // the working bib is the last one read
+  EXPECT_EQ(jane.bib, 21);  // the working bib is the current event's
   const std::string file = writeMeet(world.ctx, world.meet);
-  EXPECT_NE(file.find("BibEv/M=21\r\nBibEv/A=31\r\nM1=21 2345 350\r\n"), std::string::npos);
+  EXPECT_THAT(file, ::testing::HasSubstr("BibEv/M=21\r\nBibEv/A=31\r\nM1=21 2345 350\r\n"));
 }
 
 // A merge reads into the open meet: the other file's events reach it through
@@ -530,45 +548,92 @@ TEST(MeetFileReader, EveryMessageWithItsDefaultAnswer) {
   EXPECT_TRUE(meet.entrant(7).entered[1]);
 }
 
+// Each Cancel branch on a file of its own, named for its fault: the message,
+// who is loaded and how the read ends.
 TEST(MeetFileReader, CancelBranches) {
   struct Case {
-    const char* name;
-    int cancelAt;          // 0-based index of the message answered Cancel
-    int expectedEntrants;  // entrants loaded
-    std::size_t messages;  // messages shown in all
+    const char* file;
+    const char* message;
+    std::vector<std::string> entrants;  // names loaded, in order
     ReadEnd end;
   };
   const Case cases[] = {
-      {"option in [param] ends reading", 0, 0, 1, ReadEnd::Stopped},
-      {"option in an event ends reading", 1, 0, 2, ReadEnd::Stopped},
-      {"illegal section ends reading", 2, 0, 3, ReadEnd::Stopped},
-      {"bad bib skips only that entrant", 3, 7, 13, ReadEnd::Complete},
-      {"bad group skips only that entrant", 4, 7, 13, ReadEnd::Complete},
-      {"bad id skips only that entrant (and so its bib)", 5, 7, 12, ReadEnd::Complete},
-      {"duplicate bib skips only that entrant", 9, 7, 13, ReadEnd::Complete},
+      {"option-in-param.vlm", "Illegal Option: Colour", {}, ReadEnd::Stopped},
+      {"option-in-event.vlm", "Illegal Option: Sponsor", {}, ReadEnd::Stopped},
+      {"section-unknown.vlm", "Illegal section: [Results]", {}, ReadEnd::Stopped},
+      {"entrant-bib-not-a-number.vlm",
+       "Illegal bib for: FAULT,Amy",
+       {"BEFORE,Ann", "AFTER,Bob"},
+       ReadEnd::Complete},
+      {"entrant-group-unknown.vlm",
+       "Illegal group for: FAULT,Amy",
+       {"BEFORE,Ann", "AFTER,Bob"},
+       ReadEnd::Complete},
+      {"entrant-id-too-long.vlm",
+       "Illegal ID number for: FAULT,Amy",
+       {"BEFORE,Ann", "AFTER,Bob"},
+       ReadEnd::Complete},
+      {"entrant-bib-taken.vlm",
+       "Bib number 1 used for both 'BEFORE,Ann' and 'FAULT,Amy'. Hit OK to fix.",
+       {"BEFORE,Ann", "AFTER,Bob"},
+       ReadEnd::Complete},
+      // The entrant keeps what was read before the unknown code, not its runs.
+      {"entrant-event-unknown.vlm",
+       "FAULT,Amy has unknown event X",
+       {"BEFORE,Ann", "FAULT,Amy", "AFTER,Bob"},
+       ReadEnd::Complete},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
     TestWorld world;
-    for (int i = 0; i < c.cancelAt; ++i) world.prompter.queue(Answer::Ok);
     world.prompter.queue(Answer::Cancel);
-    const ReadResult result =
-        readMeet(world.ctx, readFileBytes(fixturePath("problems.vlm")), world.meet);
-    EXPECT_EQ(world.meet.entrantCount(), c.expectedEntrants) << c.name;
-    EXPECT_EQ(world.prompter.prompts().size(), c.messages) << c.name;
-    EXPECT_EQ(result.end, c.end) << c.name;
+    const ReadResult result = readMeet(
+        world.ctx, readFileBytes(fixturePath(std::string("cancel/") + c.file)), world.meet);
+    EXPECT_EQ(world.prompter.texts(), std::vector<std::string>{c.message});
+    std::vector<std::string> names;
+    for (const auto& entrant : world.meet.entrants) {
+      names.push_back(entrant->name);
+      EXPECT_EQ(findRunScore(*entrant, 0, 0), nullptr) << entrant->name;
+    }
+    EXPECT_EQ(names, c.entrants);
+    EXPECT_EQ(result.end, c.end);
   }
+  // A Cancel that ends the read leaves what followed unread.
+  TestWorld param;
+  param.prompter.queue(Answer::Cancel);
+  readMeet(param.ctx, readFileBytes(fixturePath("cancel/option-in-param.vlm")), param.meet);
+  EXPECT_EQ(param.meet.title, "");
+  TestWorld event;
+  event.prompter.queue(Answer::Cancel);
+  readMeet(event.ctx, readFileBytes(fixturePath("cancel/option-in-event.vlm")), event.meet);
+  EXPECT_EQ(event.meet.events[0].judgeCount, 3);
 }
 
-TEST(MeetFileReader, CancelOfABadGroupLosesOnlyThatEntrantAndItsLines) {
-  TestWorld world;
-  for (int i = 0; i < 4; ++i) world.prompter.queue(Answer::Ok);
-  world.prompter.queue(Answer::Cancel);
-  readMeet(world.ctx, readFileBytes(fixturePath("problems.vlm")), world.meet);
-  for (const auto& entrant : world.meet.entrants) {
-    EXPECT_NE(entrant->name, "SECOND,Ben");
-    EXPECT_EQ(findRunScore(*entrant, 0, 0), nullptr) << entrant->name;
+// Files of earlier releases may carry the status as the third token; "-1"
+// there was always an ordinary judge value.
+TEST(MeetFileReader, AStatusAsTheThirdToken) {
+  struct Case {
+    const char* token;
+    RunStatus status;
+    std::array<double, 3> judges;
+  };
+  const Case cases[] = {
+      {"-0", RunStatus::Ok, {8.0, 8.5, 0}},     {"-1", RunStatus::Ok, {-1, 8.0, 8.5}},
+      {"-2", RunStatus::Dnf, {8.0, 8.5, 0}},    {"-3", RunStatus::Dsq, {8.0, 8.5, 0}},
+      {"-4", RunStatus::NoShow, {8.0, 8.5, 0}}, {"-7", RunStatus::NoShow, {8.0, 8.5, 0}},
+      {"-12", RunStatus::Ok, {0, 8.0, 8.5}},  // below every scale: read as missing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    TestWorld world;
+    read(world, std::string("[param]\nVersion=202102\n[EventA]\n[entrant]\n"
+                            "Name=A,B Stowe M_ ? 4 A1\nA1=4 bLF ") +
+                    c.token + " 800 850\n");
+    const RunScore* run = findRunScore(world.meet.entrant(0), 0, 0);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->status, c.status);
+    for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(run->judge[j], c.judges[j]) << "judge " << j;
   }
-  EXPECT_EQ(world.meet.entrant(1).name, "THIRD,Cal");
 }
 
 TEST(MeetFileReader, CancelOfAnUnknownEventKeepsTheRegistrationsSoFar) {
@@ -843,6 +908,7 @@ TEST(MeetFileText, NumbersReadAsTheLibraryReadsThem) {
     cases.push_back(text);
   }
   for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
     const double expected = library(text);
     const double read = parseDouble(text);
     ASSERT_EQ(read, expected) << text;

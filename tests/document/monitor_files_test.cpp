@@ -1,5 +1,6 @@
 #include "document/monitor_files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,9 +74,9 @@ TEST(MonitorFiles, AtFisMeetsTheCodeIsTheLocation) {
   world.meet.entrant(5).location = "";
   int count = 0;
   const std::string text = monitorNamesText(world.meet, count);
-  EXPECT_NE(text.find("Dupont, Anne\r\nQU\r\n"), std::string::npos);
-  EXPECT_NE(text.find("Roy, Luc\r\nC \r\n"), std::string::npos);
-  EXPECT_NE(text.find("langer, Marie\r\n  \r\n"), std::string::npos);
+  EXPECT_THAT(text, ::testing::HasSubstr("Dupont, Anne\r\nQU\r\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("Roy, Luc\r\nC \r\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("langer, Marie\r\n  \r\n"));
 }
 
 // The display program deletes the flag file once it has read the names;

@@ -25,6 +25,7 @@ TEST(SeasonYear, SeasonsTurnOnTheFirstOfJuly) {
                         {2026, 12, 3, 2026},
                         {2027, 1, 1, 2026}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     const FixedClock clock(makeLocalTime(c.year, c.month, c.day));
     EXPECT_EQ(seasonYear(clock), c.season) << c.year << "-" << c.month << "-" << c.day;
   }
@@ -85,6 +86,7 @@ TEST(AgeClassTables, EveryTableAtItsBoundaries) {
       {ClassTable::AustraliaCup, 20, 1, "Op"},  {ClassTable::AustraliaCup, 10000, 2, "XX"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     const AgeClassTable& table = ageClassTable(c.table);
     const int index = classIndex(table, c.age);
     EXPECT_EQ(index, c.index) << static_cast<int>(c.table) << " age " << c.age;
@@ -148,6 +150,7 @@ TEST(ClassifyAge, TheMeetCodeChoosesTheTable) {
       {kCodeWOR, false, "F", "F", ClassTable::AustraliaCup},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
     TestWorld world;
     setMeetCode(world.meet, c.code);
     // Left over from an earlier classification; a meet without classes keeps it.
@@ -187,6 +190,7 @@ TEST(ClassifyAge, SkateboardBirthdaysAfterJuneCountNextSeason) {
   const Case cases[] = {{2008, 7, 11, "F13"}, {2008, 6, 12, "F13"}, {2009, 7, 10, "F11"},
                         {2009, 6, 11, "F13"}, {2009, 0, 11, "F13"}, {2009, 12, 10, "F11"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.group2);
     skier.birthYear = c.year;
     skier.birthMonth = c.month;
     EXPECT_EQ(classAge(world.meet, skier, 2020), c.age) << c.year << "-" << c.month;

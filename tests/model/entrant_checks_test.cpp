@@ -30,6 +30,7 @@ TEST(CheckBirthYear, TwoDigitYearsWidenAndAgesOutsideFourToSixtyNineAreRefused) 
       {2016, 2016, true}, {2017, 2017, false}, {-4, -4, false},     {100, 100, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     TestWorld world;
     int year = c.typed;
     EXPECT_EQ(checkBirthYear(world.ctx, world.meet, year), c.accepted) << c.typed;
@@ -78,6 +79,7 @@ TEST(CheckSex, OneUpperCaseLetterOfMFOrQuestionMark) {
   const Case cases[] = {{"", "?", true},  {"m", "M", true},  {"female", "F", true},
                         {"?", "?", true}, {"x", "X", false}, {" M", " ", false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     TestWorld world;
     std::string text = c.typed;
     EXPECT_EQ(checkSex(world.ctx, text), c.accepted) << c.typed;
@@ -114,6 +116,7 @@ TEST(CheckBib, RangeAndHoldersOfTheSameBib) {
       {13, "M", -1, false, true, ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.sex);
     world.prompter.clear();
     world.meet.bibsBySex = c.bySex;
     EXPECT_EQ(checkBib(world.ctx, world.meet, c.bib, c.sex, c.edited), c.accepted)
@@ -150,6 +153,7 @@ TEST(CheckNationalId, NumbersThatAreNotCheckedOrArePending) {
       {kCodeDIV, "1234566", "USA"}, {kCodeNOR, "1234566", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
     TestWorld world;
     setMeetCode(world.meet, c.code);
     EXPECT_TRUE(checkNationalId(world.ctx, world.meet, c.number, c.nation, -1)) << c.number;
@@ -178,6 +182,7 @@ TEST(CheckNationalId, DoubtfulNumbersAreAskedAboutWithNoPreselected) {
       {"12a4b66", "", {}, false, {kOnlyDigits}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
     TestWorld world;
     for (Answer a : c.answers) world.prompter.queue(a);
     EXPECT_EQ(checkNationalId(world.ctx, world.meet, c.number, c.nation, -1), c.accepted)

@@ -1,9 +1,13 @@
 #include "model/meet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "model/jump_names.h"
 #include "model/meet_codes.h"
+#include "model/meet_differences.h"
 #include "support/test_world.h"
 
 namespace velmora {
@@ -11,23 +15,71 @@ namespace {
 
 using velmora::testing::TestWorld;
 
-TEST(MeetReset, ANewMeetHoldsTheResetValues) {
+// Every field of the meet, its events and entrants is given a value a fresh
+// meet does not hold; a reset must bring back exactly a fresh meet. Each step
+// must dirty the meet, or the step (and so the test) proves nothing.
+TEST(MeetReset, ADirtiedMeetResetsToAFreshOne) {
   TestWorld world;
-  const Meet& meet = world.meet;
-  EXPECT_EQ(meet.locationList, std::vector<std::string>{"?"});
-  EXPECT_EQ(meet.nextBib, 300);
-  EXPECT_EQ(meet.dualRange, 5);
-  EXPECT_EQ(meet.mogAirIn, 2);
-  EXPECT_EQ(meet.scaleLeft, 100);
-  EXPECT_EQ(meet.scaleRight, 100);
-  EXPECT_EQ(meet.scaleBottom, 100);
-  EXPECT_EQ(meet.lastBib, (std::array<int, 5>{-1, -1, -1, -1, -1}));
-  EXPECT_EQ(meet.meetCode, kCodeDIV);
-  EXPECT_EQ(meet.meetType, MeetType::Ussa);
-  EXPECT_TRUE(meet.logos);
-  EXPECT_EQ(meet.eventCount, 0);
-  EXPECT_EQ(meet.entrantCount(), 0);
-  EXPECT_TRUE(meet.officialsList.empty());
+  Meet& meet = world.meet;
+  Meet fresh;
+  resetMeet(fresh, world.ctx.settings);
+  ASSERT_EQ(firstDifference(meet, fresh), "");
+
+  struct Step {
+    const char* name;
+    std::function<void(Meet&)> dirty;
+  };
+  const Step steps[] = {
+      {"title", [](Meet& m) { m.title = "Coupe"; }},
+      {"location", [](Meet& m) { m.location = "Stowe"; }},
+      {"meet code and its flags", [](Meet& m) { setMeetCode(m, kCodeSKB); }},
+      {"current event", [](Meet& m) { m.currentEvent = 2; }},
+      {"current run", [](Meet& m) { m.currentRun = 1; }},
+      {"logos", [](Meet& m) { m.logos = false; }},
+      {"bibs by sex", [](Meet& m) { m.bibsBySex = true; }},
+      {"bibs by event", [](Meet& m) { m.bibsByEvent = true; }},
+      {"manual factor", [](Meet& m) { m.manualFactor = 0.2; }},
+      {"random seed", [](Meet& m) { m.randSeed = 7; }},
+      {"mogAirIn", [](Meet& m) { m.mogAirIn = 1; }},
+      {"dual range", [](Meet& m) { m.dualRange = 3; }},
+      {"logo files", [](Meet& m) { m.logoLeft = m.logoRight = m.logoBottom = "x.png"; }},
+      {"logo scales", [](Meet& m) { m.scaleLeft = m.scaleRight = m.scaleBottom = 50; }},
+      {"last bibs", [](Meet& m) { m.lastBib.fill(12); }},
+      {"event costs", [](Meet& m) { m.eventCost.fill(40); }},
+      {"next bib", [](Meet& m) { m.nextBib = 301; }},
+      {"file version",
+       [](Meet& m) {
+         m.fileVersion = 12102;
+         m.fileYear = 121;
+       }},
+      {"alternates", [](Meet& m) { m.anyAlternates = true; }},
+      {"events",
+       [](Meet& m) {
+         addEvent(m, RuleSet::Moguls);
+         addEvent(m, RuleSet::Duals);
+       }},
+      {"event slots beyond those in use", [](Meet& m) { m.events[14].judgeNames[3] = "DOE,Jo"; }},
+      {"entrants and their runs",
+       [&world](Meet& m) {
+         runScore(world.ctx, m.entrant(newEntrant(world.ctx, m)), 0, 0).judge[0] = 3.5;
+       }},
+      {"selection", [](Meet& m) { m.selection.ruleSet = RuleSet::Duals; }},
+      {"location list", [](Meet& m) { addLocation(m, "Stowe"); }},
+      {"officials list", [](Meet& m) { addOfficial(m, "DOE,Jo"); }},
+      {"jump names", [](Meet& m) { m.jumpNames.names.push_back("bLF"); }},
+      {"class table", [](Meet& m) { m.currentClassTable = ClassTable::Canadian; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    Meet alone;
+    resetMeet(alone, world.ctx.settings);
+    step.dirty(alone);
+    EXPECT_NE(firstDifference(alone, fresh), "") << "the step changed nothing";
+    step.dirty(meet);
+  }
+  resetMeet(meet, world.ctx.settings);
+  EXPECT_EQ(firstDifference(meet, fresh), "");
+  EXPECT_TRUE(meet == fresh);
 }
 
 TEST(MeetReset, CanadianSettingPicksCan) {
@@ -56,6 +108,7 @@ TEST(MeetCode, DerivedFlagsFollowTheTypeLetter) {
                         {kCodeCJO, MeetType::Canada, 1, false, false},
                         {99, MeetType::Ussa, 0, false, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     setMeetCode(world.meet, c.code);
     EXPECT_EQ(world.meet.meetType, c.type) << c.code;
     EXPECT_EQ(world.meet.meetLevel, c.level) << c.code;
@@ -118,6 +171,7 @@ TEST(Events, RunsAllowed) {
       {RuleSet::AcroSki, ElimMode::LastRunWins, 0, 2},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     resetMeet(meet, world.ctx.settings);
     addEvent(meet, RuleSet::Aerials);
     const int e = addEvent(meet, c.ruleSet);
@@ -145,7 +199,7 @@ TEST(ScoreRecords, CreatedOnFirstAccessAndGuardedAtTheGridEdge) {
     RunScore& stray = runScore(world.ctx, skier, e, r);
     stray.judge[0] = 5;  // must land nowhere
     ASSERT_EQ(world.prompter.prompts().size(), 1u);
-    EXPECT_NE(world.prompter.prompts()[0].text.find("for Score access"), std::string::npos);
+    EXPECT_THAT(world.prompter.prompts()[0].text, ::testing::HasSubstr("for Score access"));
   }
   for (int e = 0; e < kMaxEvents; ++e) {
     for (int r = 0; r < kRunSlots; ++r) {

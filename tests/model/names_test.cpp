@@ -40,6 +40,7 @@ TEST(NormalizeName, SurnameInCapitalsGivenNamesCapitalised) {
       {"", ""},
   };
   for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(normalizeName(cp(c.typed)), cp(c.expected)) << c.typed;
   }
 }
@@ -63,6 +64,7 @@ TEST(SwapToSurnameFirst, GivenNameFirstComesOutSurnameFirst) {
       {"Smith ", "Smith "},
   };
   for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(swapToSurnameFirst(c.typed), c.expected) << c.typed;
   }
   EXPECT_EQ(normalizeName(swapToSurnameFirst("john smith")), "SMITH,John");
@@ -87,6 +89,7 @@ TEST(NormalizeLocation, TitleCaseCutToFifteen) {
       {"", ""},
   };
   for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(normalizeLocation(cp(c.typed)), cp(c.expected)) << c.typed;
   }
 }
@@ -126,6 +129,7 @@ TEST(NormalizeOfficialName, PartsAreSplitNormalizedAndRejoined) {
       {"", ""},
   };
   for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     const std::string once = normalizeOfficialName(world.ctx, cp(c.typed));
     EXPECT_EQ(once, cp(c.expected)) << c.typed;
     EXPECT_EQ(normalizeOfficialName(world.ctx, once), once) << c.typed;
@@ -176,6 +180,7 @@ TEST(CompareNames, FoldedAndWithoutRegardToCase) {
   };
   const auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
     EXPECT_EQ(sign(compareNames(cp(c.a), cp(c.b))), c.sign) << c.a << " / " << c.b;
     EXPECT_EQ(sign(compareNames(cp(c.b), cp(c.a))), -c.sign) << c.b << " / " << c.a;
     EXPECT_EQ(sign(compareNamesCaseSensitive(cp(c.a), cp(c.b))), c.caseSensitive)
@@ -203,6 +208,7 @@ TEST(PhoneticKey, FirstLetterAndThreeSoundDigits) {
       {"ÑUÑEZ", "Ñ200"},
   };
   for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(phoneticKey(cp(c.typed)), cp(c.expected)) << c.typed;
   }
 }

@@ -3,6 +3,7 @@
 // report by a real word processor (LibreOffice, converting it to text). Both
 // are installed by the test script; a machine without them skips these.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,17 +44,17 @@ TEST_F(OutsideReaders, ABrowserShowsTheNamesOfAnHtmlReportAsText) {
   // The DOM as the browser built it, serialized in UTF-8: the names are text,
   // with their '&' and '<' intact, and no element came out of them.
   const std::string& dom = run.out;
-  EXPECT_NE(dom.find("<title>Result for Coupe des Laurentides &amp; &lt;Amis&gt; -- Moguls Run 1 "
-                     "(Female/Male)</title>"),
-            std::string::npos)
+  EXPECT_THAT(dom, ::testing::HasSubstr(
+                       "<title>Result for Coupe des Laurentides &amp; &lt;Amis&gt; -- Moguls Run 1 "
+                       "(Female/Male)</title>"))
       << dom;
-  EXPECT_NE(dom.find("<h1>Coupe des Laurentides &amp; &lt;Amis&gt;</h1>"), std::string::npos);
-  EXPECT_NE(dom.find("O'NEIL &amp; &lt;Sons&gt;, Sarah"), std::string::npos);
-  EXPECT_NE(dom.find("TREMBLAY, Émilie"), std::string::npos);
-  EXPECT_NE(dom.find("CÔTÉ \"COCO\", Hélène"), std::string::npos);
-  EXPECT_NE(dom.find("<s>Sherbrooke</s>"), std::string::npos);
-  EXPECT_EQ(dom.find("<sons>"), std::string::npos);
-  EXPECT_EQ(dom.find("<amis>"), std::string::npos);
+  EXPECT_THAT(dom, ::testing::HasSubstr("<h1>Coupe des Laurentides &amp; &lt;Amis&gt;</h1>"));
+  EXPECT_THAT(dom, ::testing::HasSubstr("O'NEIL &amp; &lt;Sons&gt;, Sarah"));
+  EXPECT_THAT(dom, ::testing::HasSubstr("TREMBLAY, Émilie"));
+  EXPECT_THAT(dom, ::testing::HasSubstr("CÔTÉ \"COCO\", Hélène"));
+  EXPECT_THAT(dom, ::testing::HasSubstr("<s>Sherbrooke</s>"));
+  EXPECT_THAT(dom, ::testing::Not(::testing::HasSubstr("<sons>")));
+  EXPECT_THAT(dom, ::testing::Not(::testing::HasSubstr("<amis>")));
 }
 
 TEST_F(OutsideReaders, AWordProcessorOpensTheTdReportAndShowsTheNames) {
@@ -72,13 +73,13 @@ TEST_F(OutsideReaders, AWordProcessorOpensTheTdReportAndShowsTheNames) {
                                "--convert-to", "txt:Text", "--outdir", folder_.string(), report});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string text = readFileBytes((folder_ / "td.txt").string());
-  EXPECT_NE(text.find("Competition: Coupe {Laurentides} \\ Été\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Location: Mont-Saint-Sauveur, Québec\n"), std::string::npos);
-  EXPECT_NE(text.find("Technical Delegate:\tCÔTÉ, Hélène\n"), std::string::npos);
-  EXPECT_NE(text.find("1\tSauts — Qualification[A]\tJan 15, 2021 \tA1234\tA1235\t1\t0\n"),
-            std::string::npos);
-  EXPECT_NE(text.find("Course length:\t235 (M)\n"), std::string::npos);
-  EXPECT_EQ(text.find('<'), std::string::npos);  // every marker was replaced
+  EXPECT_THAT(text, ::testing::HasSubstr("Competition: Coupe {Laurentides} \\ Été\n")) << text;
+  EXPECT_THAT(text, ::testing::HasSubstr("Location: Mont-Saint-Sauveur, Québec\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("Technical Delegate:\tCÔTÉ, Hélène\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr(
+                        "1\tSauts — Qualification[A]\tJan 15, 2021 \tA1234\tA1235\t1\t0\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("Course length:\t235 (M)\n"));
+  EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("<")));  // every marker was replaced
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "reports/td_report.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -174,7 +175,7 @@ TEST_F(TdReportFiles, AWrittenReportIsReplacedOnlyOnOk) {
   world_.prompter.queue(Answer::Ok);
   world_.ctx.part<PrintSettings>().language = Language::French;
   EXPECT_TRUE(makeTdReport(world_.ctx, world_.meet, sampleTemplatePath(), out_));
-  EXPECT_NE(readFileBytes(out_).find("First day:} 15 jan 2021 \\par"), std::string::npos);
+  EXPECT_THAT(readFileBytes(out_), ::testing::HasSubstr("First day:} 15 jan 2021 \\par"));
 }
 
 TEST_F(TdReportFiles, MissingTemplateOrUnwritableOutputIsSaid) {

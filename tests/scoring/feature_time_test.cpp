@@ -32,6 +32,7 @@ TEST(FeatureScores, ParsedMarksAndValidity) {
       {"1H5", {1, 0, 0, 0, 0}, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     const FeatureScores scores = ParseFeatureScores(c.text);
     EXPECT_EQ(scores.marks, c.marks) << c.text;
     EXPECT_EQ(scores.valid, c.valid) << c.text;
@@ -96,6 +97,7 @@ TEST(TimeText, SecondsMinutesAndTheNoTimeCap) {
       {" 1:05", 65, 65},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     const double seconds = ParseTimeText(c.text);
     EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
     EXPECT_DOUBLE_EQ(AcceptedRunTime(seconds), c.kept) << c.text;

@@ -56,6 +56,7 @@ TEST(EntrySyntax, WellFormedOrTheOffendingCharacter) {
        '\0'},  // a NUL byte is an error, not the end
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
     EXPECT_EQ(CheckEntrySyntax(c.entry), c.offending) << "'" << c.entry << "'";
   }
 }
@@ -115,6 +116,7 @@ TEST(NormalizeEntry, ImpliedPointsAndGroupsByEvent) {
       {&features, "56+3", "56+3"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
     EXPECT_EQ(NormalizeEntry(c.entry, *c.event), c.normalized)
         << "rule set " << c.event->ruleSet << " '" << c.entry << "'";
   }
@@ -143,6 +145,7 @@ TEST(ReduceParentheses, GroupsBecomeOneDecimalValues) {
       {"34", "34"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.normalized);
     TestWorld world;
     EXPECT_EQ(ReduceParentheses(world.ctx, c.normalized), c.reduced) << c.normalized;
     EXPECT_TRUE(world.prompter.prompts().empty()) << c.normalized;
@@ -172,6 +175,7 @@ TEST(ReduceParentheses, LongSignRunsSettleAsTheLiteralRewriteDoes) {
       "(1)+2)+---(3)",
   };
   for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
     TestWorld world;
     const reference::Reduced expected = reference::reduceLiterally(text);
     EXPECT_EQ(ReduceParentheses(world.ctx, text), expected.text) << text;
@@ -272,6 +276,7 @@ TEST(EvaluateJudgeEntry, WholePipelineResults) {
       {makeEvent(RuleSet::Duals), ".", "", ".", 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
     TestWorld world;
     const JudgeEntry result = EvaluateJudgeEntry(world.ctx, c.entry, c.event);
     SCOPED_TRACE(std::string("rule set ") + ruleSetLetter(c.event.ruleSet) + " '" + c.entry + "'");

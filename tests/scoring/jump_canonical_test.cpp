@@ -36,6 +36,7 @@ TEST(CanonicalJumpCode, RewritesCodesThatDoNotReadAsTyped) {
       {"3P/GF", kMogul, 'M', "3p/fG"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(CanonicalJumpCode(c.typed, c.modes, c.sex), c.canonical) << c.typed;
   }
 }

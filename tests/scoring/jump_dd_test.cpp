@@ -1,5 +1,6 @@
 #include "scoring/jump_dd.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <span>
@@ -29,6 +30,7 @@ struct DDCase {
 
 void expectDDs(std::span<const DDCase> cases) {
   for (const DDCase& c : cases) {
+    SCOPED_TRACE(c.code);
     const DDResult result = EvaluateJumpCode(cp(c.code), c.modes, c.sex);
     EXPECT_FALSE(result.failed()) << c.code << " failed with error " << result.error;
     EXPECT_EQ(result.dd, c.dd) << c.code << " (mogul " << c.modes.mogul << ", FIS " << c.modes.fis
@@ -192,6 +194,7 @@ TEST(JumpDD, AnalysisListsEveryContribution) {
       {"#", kAerial, 'M', " +1.000(#)"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
     EXPECT_EQ(EvaluateJumpCode(c.code, c.modes, c.sex).analysis, c.analysis) << c.code;
   }
 }
@@ -234,6 +237,7 @@ TEST(JumpDD, EveryErrorWithItsMessage) {
       {"3B", kAerial, 16, "ABC must follow offaxis (o):  3B ? "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
     TestWorld world;
     const DDResult result = ComputeDD(world.ctx, c.code, c.modes, 'M');
     EXPECT_EQ(result.error, c.error) << c.code;
@@ -281,6 +285,7 @@ TEST(JumpDD, ModesComeFromTheMeetAndEvent) {
       {kCodeNOR, RuleSet::Moguls, Discipline::Moguls, true, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     TestWorld world;
     setMeetCode(world.meet, c.meetCode);
     Event event;
@@ -321,7 +326,7 @@ TEST(JumpDD, DDOfJumpIndexOutsideTheEventsIsACheckFailure) {
   world.prompter.queue(Answer::Ignore);
   EXPECT_EQ(DDOfJumpIndex(world.ctx, world.meet, 3, bLF), 0);
   ASSERT_EQ(world.prompter.texts().size(), 1u);
-  EXPECT_NE(world.prompter.texts()[0].find("Event out of bounds"), std::string::npos);
+  EXPECT_THAT(world.prompter.texts()[0], ::testing::HasSubstr("Event out of bounds"));
 }
 
 }  // namespace

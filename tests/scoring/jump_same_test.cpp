@@ -44,6 +44,7 @@ TEST(SameJump, ComparesSomersaultsTwistsAndManeuvers) {
       {"@2750", "@3000", MeetType::Ussa, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
     EXPECT_EQ(SameJump(c.a, c.b, c.meetType), c.same)
         << c.a << " / " << c.b << " at " << c.meetType << ": "
         << JumpSignature(c.a, sameJumpRules(c.meetType)) << " "

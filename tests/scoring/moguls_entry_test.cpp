@@ -33,6 +33,7 @@ TEST(JumpMarks, ParsedFromTheAirJudgesText) {
       {"14/23/5x", 0, 0, -1, "Error in format: 5x"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     TestWorld world;
     const JumpMarks marks = ParseJumpMarks(world.ctx, c.text);
     EXPECT_EQ(marks.mark1, c.mark1) << c.text;
@@ -115,6 +116,7 @@ TEST(CheckJumps, MarksAndCodesMustAgree) {
        "Two air scores in Rocky Devo!"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestWorld world;
     setMeetCode(world.meet, c.meetCode);
     const bool accepted =

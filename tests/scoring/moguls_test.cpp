@@ -146,5 +146,21 @@ TEST(MogulPace, FromCourseLengthByMeetType) {
   EXPECT_DOUBLE_EQ(meet.events[0].paceTimeMale, 16.90);
 }
 
+// The course length is read as the file's numbers are: "nan" is no number and
+// must not slip past the range check (every comparison with NaN is false).
+TEST(MogulPace, ACourseLengthThatIsNoNumberIsRefused) {
+  for (const char* text : {"nan", "inf", "1e400", "abc"}) {
+    SCOPED_TRACE(text);
+    TestWorld world;
+    addEvent(world.meet, RuleSet::Moguls);
+    EXPECT_FALSE(PaceFromCourseLength(world.ctx, world.meet, 0, text));
+    EXPECT_DOUBLE_EQ(world.meet.events[0].paceTimeMale, 5.0);
+  }
+  TestWorld world;
+  addEvent(world.meet, RuleSet::Moguls);
+  ASSERT_TRUE(PaceFromCourseLength(world.ctx, world.meet, 0, " 200.5m"));
+  EXPECT_DOUBLE_EQ(world.meet.events[0].paceTimeMale, 20.67);  // 200.5 / 9.7 = 20.670
+}
+
 }  // namespace
 }  // namespace velmora

@@ -335,6 +335,7 @@ TEST(TieBreak, CombinedCountsEventsWonPerPair) {
                           {"WINS,A", {30, 20, 10.5}, true},
                           {"OUT,C", {40, 40, 40}, false}};
   for (const Skier& s : skiers) {
+    SCOPED_TRACE(s.name);
     Entrant& entrant = w.addEntrant(s.name, 'M', 0);
     entrant.combinedTotal = s.eligible ? 60 : 120;
     entrant.combinedEligible = s.eligible;
@@ -370,6 +371,7 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
                       {"ALPHA,Al", "aspen", "", 'M', 10},
                       {"Gamma,Ga", "Banff", "F10", 'F', 20}};
   for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     Entrant& entrant = w.addEntrant(row.name, row.sex, row.bib);
     entrant.location = row.location;
     entrant.group2 = row.group2;
@@ -386,6 +388,7 @@ TEST(Ranking, KeysOrderIndicesAndLeaveTheEntrantListAlone) {
       {SortKey::Sex, SortKey::Bib, {2, 0, 1}},   {SortKey::RunOrder, SortKey::None, {0, 1, 2}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     EXPECT_EQ(SortEntrants(w.ctx, w.meet, c.primary, c.secondary, false), c.expected)
         << static_cast<int>(c.primary) << "/" << static_cast<int>(c.secondary);
   }
@@ -578,6 +581,7 @@ TEST(FormatScore, ValuesStatusesAndBlanks) {
       {NAN, 4, 1, "    "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatScore(c.value, c.width, c.decimals), c.text) << c.value << " w" << c.width;
   }
 }

@@ -95,6 +95,7 @@ TEST(CheckJudgeValue, MogulTurnMarksUnderATenthAtUssaEqsAndRockyMeets) {
       {kCodeCAN, 0, 0.05, false}, {kCodeWOR, 0, 0.05, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << (&c - &cases[0]));
     TestWorld world;
     setMeetCode(world.meet, c.meetCode);
     const JudgeValueCheck check =
@@ -133,6 +134,7 @@ TEST(CheckJudgeValue, PlainNumbersAreCutFormulasKeepTheirValue) {
       {makeEvent(RuleSet::Aerials, 3, false), -1, "", -1, "-1.0", "", false},  // a status passes
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
     TestWorld world;
     const JudgeValueCheck check =
         CheckJudgeValue(world.ctx, c.value, c.formula, 0, c.event, world.meet);
