@@ -144,16 +144,16 @@ QAction* CMainFrame::make(AppCommand command) {
 
 void CMainFrame::makeActions() {
   languages_ = new QActionGroup(this);
-  for (const CommandSpec& spec : commandSpecs()) {
-    QAction* action = make(spec.command);
-    action->setText(uiText(ctx_, spec.text));
-    action->setStatusTip(uiText(ctx_, spec.prompt));
-    action->setWhatsThis(uiText(ctx_, spec.prompt));
-    action->setIcon(commandIcon(spec.command));
+  for (const CommandSpec& entry : commandSpecs()) {
+    QAction* action = make(entry.command);
+    action->setText(uiText(ctx_, entry.text));
+    action->setStatusTip(uiText(ctx_, entry.prompt));
+    action->setWhatsThis(uiText(ctx_, entry.prompt));
+    action->setIcon(commandIcon(entry.command));
     action->setIconVisibleInMenu(false);
-    QList<QKeySequence> keys(spec.keys.begin(), spec.keys.end());
+    QList<QKeySequence> keys(entry.keys.begin(), entry.keys.end());
     action->setShortcuts(keys);
-    action->setCheckable(spec.checkable);
+    action->setCheckable(entry.checkable);
   }
   for (AppCommand language :
        {AppCommand::LanguageAutomatic, AppCommand::LanguageEnglish, AppCommand::LanguageFrench}) {

@@ -8,14 +8,14 @@
 
 namespace velmora {
 
-QFont qtFont(const FontSpec& spec) {
-  QFont font(QString::fromLatin1(spec.face.data(), static_cast<qsizetype>(spec.face.size())));
-  font.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::Serif);
-  font.setFixedPitch(spec.fixedPitch);
-  font.setWeight(spec.weight >= 700   ? QFont::Bold
-                 : spec.weight >= 600 ? QFont::DemiBold
-                                      : QFont::Normal);
-  font.setPointSizeF(spec.height / 20.0);
+QFont qtFont(const FontSpec& wanted) {
+  QFont font(QString::fromLatin1(wanted.face.data(), static_cast<qsizetype>(wanted.face.size())));
+  font.setStyleHint(wanted.fixedPitch ? QFont::TypeWriter : QFont::Serif);
+  font.setFixedPitch(wanted.fixedPitch);
+  font.setWeight(wanted.weight >= 700   ? QFont::Bold
+                 : wanted.weight >= 600 ? QFont::DemiBold
+                                        : QFont::Normal);
+  font.setPointSizeF(wanted.height / 20.0);
   font.setKerning(false);
   return font;
 }

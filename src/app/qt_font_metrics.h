@@ -9,7 +9,7 @@
 namespace velmora {
 
 // The Qt font of a report font; its size in points follows the height.
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& font);
 
 class QtFontMetrics : public FontMetrics {
  public:

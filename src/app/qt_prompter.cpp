@@ -77,13 +77,13 @@ Answer QtPrompter::ask(const Prompt& prompt) {
   box.setText(fromCp1252(prompt.text));
   const Answer preselected = defaultAnswer(prompt);
   std::vector<std::pair<QAbstractButton*, Answer>> made;
-  for (const ButtonSpec& spec : buttonsOf(prompt.buttons)) {
+  for (const ButtonSpec& choice : buttonsOf(prompt.buttons)) {
     const QString text =
-        ctx_ ? uiText(*ctx_, spec.text) : QString::fromUtf8(answerName(spec.answer).data());
-    QPushButton* button = box.addButton(text, spec.role);
-    made.emplace_back(button, spec.answer);
-    if (spec.answer == preselected) box.setDefaultButton(button);
-    if (spec.answer == Answer::Cancel) box.setEscapeButton(button);
+        ctx_ ? uiText(*ctx_, choice.text) : QString::fromUtf8(answerName(choice.answer).data());
+    QPushButton* button = box.addButton(text, choice.role);
+    made.emplace_back(button, choice.answer);
+    if (choice.answer == preselected) box.setDefaultButton(button);
+    if (choice.answer == Answer::Cancel) box.setEscapeButton(button);
   }
   box.exec();
   for (const auto& [button, answer] : made) {

@@ -66,29 +66,29 @@ CVelmoraView::CVelmoraView(QWidget* parent, const ProgramContext& ctx, const QCo
   auto* panel = new QGridLayout;
   panel->setHorizontalSpacing(14);
   panel->setVerticalSpacing(10);
-  const auto place = [&](const ViewButton& spec, int row, int column) {
-    auto* button = new QPushButton(uiText(ctx, spec.text), this);
+  const auto place = [&](const ViewButton& item, int row, int column) {
+    auto* button = new QPushButton(uiText(ctx, item.text), this);
     button->setMinimumWidth(130);
     button->setAutoDefault(false);
-    auto* caption = new QLabel(uiText(ctx, spec.caption).trimmed(), this);
+    auto* caption = new QLabel(uiText(ctx, item.caption).trimmed(), this);
     caption->setBuddy(button);
     panel->addWidget(button, row, column);
     panel->addWidget(caption, row, column + 1);
-    const AppCommand command = spec.command;
+    const AppCommand command = item.command;
     connect(button, &QPushButton::clicked, this, [this, command] {
       if (handler_) handler_(command);
     });
     buttons_[command] = button;
   };
   int row = 0;
-  for (const ViewButton& spec : kLeftColumn) place(spec, row++, 0);
+  for (const ViewButton& item : kLeftColumn) place(item, row++, 0);
   // The thin upright bar between the columns.
   auto* bar = new QFrame(this);
   bar->setFrameShape(QFrame::VLine);
   bar->setFrameShadow(QFrame::Sunken);
   panel->addWidget(bar, 0, 2, row, 1);
   row = 0;
-  for (const ViewButton& spec : kRightColumn) place(spec, row++, 3);
+  for (const ViewButton& item : kRightColumn) place(item, row++, 3);
   panel->setColumnMinimumWidth(1, 200);
   panel->setColumnMinimumWidth(4, 200);
 
