@@ -408,4 +408,25 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
   return Flow::Next;
 }
 
+TokenLineEnd MeetReader::readTokenLine(std::string_view value) {
+  tokenMode_ = true;
+  // Tokens are built by today's rules: a one-character code is padded.
+  version_ = kCurrentFileVersion;
+  const int before = meet_.entrantCount();
+  nameLine(value);
+  if (result_.stop == ReadStop::EntrantLimit) return TokenLineEnd::EntrantLimit;
+  return meet_.entrantCount() > before ? TokenLineEnd::Added : TokenLineEnd::NotAdded;
+}
+
+TokenLineEnd readEntrantTokens(ProgramContext& ctx, Meet& meet,
+                               const std::vector<std::string>& tokens) {
+  std::string value;
+  for (const std::string& text : tokens) {
+    if (!value.empty()) value += ' ';
+    appendToken(value, text);
+  }
+  const LoadOptions options;
+  return MeetReader(ctx, {}, meet, options).readTokenLine(value);
+}
+
 }  // namespace velmora
