@@ -76,6 +76,19 @@ DuplicateFind findDuplicate(const Meet& meet, EntrantKeys& keys, const NameField
   return found;
 }
 
+// Whether an entrant other than `self` holds the bib in event e (one of the
+// same sex when bibs go by sex).
+bool eventBibTaken(const Meet& meet, int e, int bib, int self) {
+  const char sex = meet.entrant(self).sex;
+  for (int i = 0; i < meet.entrantCount(); ++i) {
+    const Entrant& other = meet.entrant(i);
+    if (i != self && other.eventBib[e] == bib && (!meet.bibsBySex || other.sex == sex)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 EntrantKeys::Found EntrantKeys::find(const Meet& meet, std::string_view name, std::string_view id,
@@ -197,7 +210,15 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);
   } else if (attribute == "bibev/") {
     if (merging() && !(options_.takeBibs && meet_.bibsByEvent)) return Flow::Next;
-    entrant.eventBib[e] = parseInt(value);
+    int bib = parseInt(value);
+    // A merged event bib someone else holds is replaced by the next free one.
+    if (merging() && bib > 0 && eventBibTaken(meet_, e, bib, current_)) {
+      do {
+        ++meet_.nextBib;
+      } while (eventBibTaken(meet_, e, meet_.nextBib, current_));
+      bib = meet_.nextBib;
+    }
+    entrant.eventBib[e] = bib;
     meet_.bibsByEvent = true;
     entrant.bib = entrant.eventBib[e];
   }

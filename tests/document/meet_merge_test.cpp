@@ -173,6 +173,31 @@ TEST(MeetMerge, TwoMeetsBecomeOne) {
   EXPECT_EQ(findRunScore(olga, 1, 0), nullptr);
 }
 
+TEST(MeetMerge, EventBibsTakenAreRenumbered) {
+  TestWorld world;
+  Meet& meet = world.meet;
+  readMeet(world.ctx,
+           "[param]\nVersion=202102\nBibEvent=1\n[EventM]\n[entrant]\n"
+           "Name=DOE,Jane Stowe F_ ? 0 M1\nBibEv/M=7\n",
+           meet);
+  meet.nextBib = mergeNextBib(meet);
+  LoadOptions options;
+  options.merging = true;
+  options.mapIncomingEvents = [](Meet&, MergeMap& map) {
+    map.receiving[0] = 0;
+    return true;
+  };
+  readMeet(world.ctx,
+           "[param]\nVersion=202102\nEventName=M~\nBibEvent=1\n[EventM]\n[entrant]\n"
+           "Name=NEW,Ned Orford M_ ? 0 M1\nBibEv/M=7\nName=OTHER,Olga Orford F_ ? 0 M1\n"
+           "BibEv/M=8\n",
+           meet, options);
+  ASSERT_EQ(meet.entrantCount(), 3);
+  EXPECT_EQ(meet.entrant(0).eventBib[0], 7);
+  EXPECT_EQ(meet.entrant(1).eventBib[0], 301);
+  EXPECT_EQ(meet.entrant(2).eventBib[0], 8);
+}
+
 TEST(MeetMerge, BibsByEventThatDifferAreSaid) {
   struct Row {
     const char* name;
