@@ -9,7 +9,6 @@
 #include "cli/cli_session.h"
 #include "core/cp1252.h"
 #include "interchange/entrant_list_import.h"
-#include "interchange/interchange_messages.h"
 #include "model/meet.h"
 
 namespace velmora::cli {
@@ -24,9 +23,7 @@ int runImportCsv(CommandLine& line) {
 
   CliSession session;
   if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
-  if (session.meet.entrantCount() > 0) {
-    return fail(cp1252ToUtf8(session.ctx.text(InterchangeMsg::CannotImportWithPeople)));
-  }
+  if (!canImport(session.ctx, session.meet)) return fail("nothing imported");
   InterchangeRequest request;
   setFormat(request, InterchangeFormat::Spreadsheet);
   request.fileTitle = utf8ToCp1252(std::filesystem::path(sheetPath).filename().string());

@@ -376,7 +376,8 @@ Entrant& MeetReader::storeEntrant(const NameFields& f, int target) {
   if (!f.name.empty()) entrant.name = f.name;
   if (!f.location.empty()) entrant.location = f.location;
   if (!f.nation.empty()) entrant.nation = f.nation;
-  if (!f.group.empty()) entrant.group = f.group;
+  // A merged line without a group ("?") leaves the skier's sex as it was.
+  if (!f.group.empty() && !(merging() && f.group == "?")) entrant.group = f.group;
   if (f.birthYear != 0) entrant.birthYear = f.birthYear;
   if (f.birthMonth != 0) entrant.birthMonth = f.birthMonth;
   entrant.sex = entrant.group.empty() ? '?' : entrant.group[0];

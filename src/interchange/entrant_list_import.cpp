@@ -11,6 +11,12 @@
 
 namespace velmora {
 
+bool canImport(ProgramContext& ctx, const Meet& meet) {
+  if (meet.entrantCount() == 0) return true;
+  ctx.say(InterchangeMsg::CannotImportWithPeople);
+  return false;
+}
+
 std::optional<std::string> readImportBytes(const std::string& path) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;

@@ -20,6 +20,10 @@ class ProgramContext;
 // when it was cancelled.
 using OpenFileDialog = std::function<std::optional<std::string>(const std::string& filter)>;
 
+// "Cannot import with existing people." is said and false returned when the
+// meet has entrants: an import starts from a meet without any.
+bool canImport(ProgramContext& ctx, const Meet& meet);
+
 // The whole file, or nothing when it is not a regular file that can be read
 // (or is larger than any meet file).
 std::optional<std::string> readImportBytes(const std::string& path);

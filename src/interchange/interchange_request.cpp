@@ -39,7 +39,8 @@ std::string interchangePath(const InterchangeRequest& request) {
     directory.pop_back();
   }
   const std::string title = request.fileTitle.substr(0, request.fileTitle.find('.'));
-  return directory + "/" + title + "." + extensionOf(request);
+  const bool root = directory == "/" || directory == "\\";
+  return directory + (root ? "" : "/") + title + "." + extensionOf(request);
 }
 
 char defaultSexChar(const InterchangeRequest& request) {

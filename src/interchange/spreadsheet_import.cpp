@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -52,6 +54,8 @@ Columns readHeader(ProgramContext& ctx, const Meet& meet, const std::vector<std:
   Columns columns;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const int column = static_cast<int>(i);
+    // A column without a heading (a trailing comma) names nothing to ask about.
+    if (cells[i].empty()) continue;
     if (const auto kind = columnKindOf(cells[i])) {
       columns.of[static_cast<std::size_t>(*kind)] = column;
       if (*kind == ColumnKind::Surname) columns.surnameHeader = cells[i];
@@ -158,7 +162,10 @@ SpreadsheetImport importSpreadsheet(ProgramContext& ctx, Meet& meet, std::string
     if (headerKey(cellOf(cells, columns.column(ColumnKind::Surname))) == surnameKey) continue;
     const std::vector<std::string> tokens = rowTokens(columns, cells, defaultSex, defaultEventCode);
     if (tokens[0].empty()) continue;
+    // The reader's messages about the row say which line of the file it is.
+    ctx.fileLine = static_cast<int>(std::min<std::ptrdiff_t>(row - lines.begin() + 1, INT_MAX));
     const TokenLineEnd end = readEntrantTokens(ctx, meet, tokens);
+    ctx.fileLine = 0;
     if (end == TokenLineEnd::Added) ++result.entrants;
     if (end == TokenLineEnd::EntrantLimit) {
       result.end = SpreadsheetEnd::EntrantLimit;

@@ -92,7 +92,7 @@ TEST(CliImportCsv, WritesNothingWhenItCannotImport) {
       {"a meet with entrants",
        {"import-csv", fixturePath("merge_home.vlm"), sheet, "--out", out},
        1,
-       "velmora-cli: Cannot import with existing people."},
+       "message: Cannot import with existing people."},
       {"no such event",
        {"import-csv", meet, sheet, "--default-event", "Q", "--out", out},
        1,

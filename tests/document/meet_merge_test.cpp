@@ -173,6 +173,27 @@ TEST(MeetMerge, TwoMeetsBecomeOne) {
   EXPECT_EQ(findRunScore(olga, 1, 0), nullptr);
 }
 
+// An update takes only what the merged line holds.
+TEST(MeetMerge, AnUpdateKeepsWhatTheLineLacks) {
+  TestWorld world;
+  Meet& meet = world.meet;
+  readMeet(world.ctx,
+           "[param]\nVersion=202102\n[entrant]\nName=DOE,Jane Stowe~CAN F_/2005 1234567/12.345 7\n",
+           meet);
+  LoadOptions options;
+  options.merging = true;
+  readMeet(world.ctx, "[param]\nVersion=202102\n[entrant]\nName=DOE,Jane ? ? 1234567 0\n", meet,
+           options);
+  ASSERT_EQ(meet.entrantCount(), 1);
+  const Entrant& jane = meet.entrant(0);
+  EXPECT_EQ(jane.sex, 'F');
+  EXPECT_EQ(jane.birthYear, 2005);
+  EXPECT_EQ(jane.location, "Stowe");
+  EXPECT_EQ(jane.nation, "CAN");
+  EXPECT_EQ(jane.fisCode, "12.345");
+  EXPECT_EQ(jane.bib, 7);
+}
+
 TEST(MeetMerge, EventBibsTakenAreRenumbered) {
   TestWorld world;
   Meet& meet = world.meet;

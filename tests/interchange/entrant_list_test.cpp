@@ -83,6 +83,14 @@ TEST(ImportFile, OpensThePathOrOffersAnother) {
   }
 }
 
+TEST(ImportFile, NeedsAMeetWithoutEntrants) {
+  TestWorld world;
+  EXPECT_TRUE(canImport(world.ctx, world.meet));
+  world.addEntrant("DOE,Jane");
+  EXPECT_FALSE(canImport(world.ctx, world.meet));
+  EXPECT_EQ(world.prompter.texts(), Texts{"Cannot import with existing people."});
+}
+
 TEST(ImportMeetPart, MeetOptionsAreConfirmedWhileMerging) {
   for (const Answer answer : {Answer::Yes, Answer::No}) {
     SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");

@@ -84,6 +84,17 @@ TEST(SpreadsheetImport, RowsBecomeEntrants) {
   EXPECT_FALSE(roe.entered[1]);
 }
 
+// A column headed by an event's discipline code registers whoever has text
+// in it; the default event is then not used.
+TEST(SpreadsheetImport, EventColumnByDisciplineCode) {
+  ImportWorld world;
+  world.import("Name,a,Bib\nDoe,1,\nPoe,,\n", 'M', "M");
+  ASSERT_EQ(world.meet.entrantCount(), 2);
+  EXPECT_TRUE(world.meet.entrant(0).entered[1]);
+  EXPECT_FALSE(world.meet.entrant(0).entered[0]);
+  EXPECT_EQ(world.meet.entrant(1).entered, (std::array<bool, kMaxEvents>{}));
+}
+
 TEST(SpreadsheetImport, ASecondImportOfTheSameFileLoadsNobody) {
   ImportWorld world;
   world.import(kEntrantList);
@@ -110,6 +121,10 @@ TEST(SpreadsheetImport, DefaultEventAndEventsCell) {
             (Texts{"Bib number 5 used for both 'DOE' and 'POE'. Hit OK to fix.",
                    "POE has unknown event MA", "Illegal bib for: LOW",
                    "3 competitors merged into Velmora."}));
+  // Each message names the line of the file it is about.
+  std::vector<int> lines;
+  for (const Prompt& prompt : world.prompter.prompts()) lines.push_back(prompt.fileLine);
+  EXPECT_EQ(lines, (std::vector<int>{3, 3, 5, 0}));
   const Meet& meet = world.meet;
   ASSERT_EQ(meet.entrantCount(), 3);
   EXPECT_TRUE(meet.entrant(0).entered[0] && meet.entrant(0).entered[1]);
@@ -157,6 +172,12 @@ TEST(SpreadsheetImport, HeaderProblems) {
        1,
        {"Unknown column header 'Shoe size'. Proceed?", "There are no events defined. Proceed?",
         "1 competitors merged into Velmora."}},
+      {"columns without a heading are not asked about",
+       "Name,,M,\nDoe,x,y,z\n",
+       {},
+       SpreadsheetEnd::Complete,
+       1,
+       {"1 competitors merged into Velmora."}},
       {"no events: cancelled",
        "Name,Club,Bib\nDoe,Sutton,3\n",
        {Answer::Cancel},
