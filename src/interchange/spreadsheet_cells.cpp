@@ -164,10 +164,17 @@ std::string headerKey(std::string_view header) {
 }
 
 std::optional<ColumnKind> columnKindOf(std::string_view header) {
+  // The synonyms as they are compared, worked out once.
+  static const std::vector<std::pair<std::string, ColumnKind>> kKeys = [] {
+    std::vector<std::pair<std::string, ColumnKind>> keys;
+    for (const Synonym& synonym : kSynonyms)
+      keys.emplace_back(headerKey(synonym.header), synonym.kind);
+    return keys;
+  }();
   const std::string key = headerKey(header);
   if (key.empty()) return std::nullopt;
-  for (const Synonym& synonym : kSynonyms) {
-    if (headerKey(synonym.header) == key) return synonym.kind;
+  for (const auto& [synonymKey, kind] : kKeys) {
+    if (synonymKey == key) return kind;
   }
   return std::nullopt;
 }
