@@ -183,7 +183,8 @@ std::span<const Command> allCommands() {
               "updated), and each of its events named in --map is merged into an event of MEET "
               "(TARGET its code), created new (new) or left out (skip).",
               "CODE is an event code of OTHER.vlm; its events not named are left out. "
-              "Without --categories names, bibs, registrations, scores and events are taken. "
+              "Without --categories names, bibs, registrations, scores and events are taken; "
+              "the events of OTHER.vlm are read only when registrations or scores are. "
               "A newcomer whose bib is taken gets the next free bib after (MEET's largest bib "
               "/ 100) x 300 + 300. Prints \"entrants: <count>\" and \"events: <count>\". A target "
               "that cannot take the event or a merge that stops early exits with 1 and writes "
