@@ -12,8 +12,10 @@ int runDraw(CommandLine& line);
 int runExport(CommandLine& line);
 int runGenerate(CommandLine& line);
 int runGeneratePeople(CommandLine& line);
+int runImportCsv(CommandLine& line);
 int runInfo(CommandLine& line);
 int runJudge(CommandLine& line);
+int runMerge(CommandLine& line);
 int runOrder(CommandLine& line);
 int runPeople(CommandLine& line);
 int runReport(CommandLine& line);
@@ -30,25 +32,55 @@ constexpr std::array<OptionSpec, 5> kAutoregOptions{
 constexpr std::array<OptionSpec, 4> kDdOptions{
     {{"--mode"}, {"--sex"}, {"--meet"}, {"--discipline"}}};
 constexpr std::array<std::string_view, 1> kDdArguments{"CODE"};
-constexpr std::array<OptionSpec, 17> kDrawOptions{
-    {{"--event"}, {"--run"}, {"--type"}, {"--seed"}, {"--sex"}, {"--insert"}, {"--heats"},
-     {"--assign"}, {"--source"}, {"--current-registration", false}, {"--cutoff"}, {"--bye"},
-     {"--finish"}, {"--copy-to-bibs", false}, {"--people"}, {"--yes", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 17> kDrawOptions{{{"--event"},
+                                                   {"--run"},
+                                                   {"--type"},
+                                                   {"--seed"},
+                                                   {"--sex"},
+                                                   {"--insert"},
+                                                   {"--heats"},
+                                                   {"--assign"},
+                                                   {"--source"},
+                                                   {"--current-registration", false},
+                                                   {"--cutoff"},
+                                                   {"--bye"},
+                                                   {"--finish"},
+                                                   {"--copy-to-bibs", false},
+                                                   {"--people"},
+                                                   {"--yes", false},
+                                                   {"--out"}}};
 constexpr std::array<OptionSpec, 2> kOrderOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 4> kExportOptions{
     {{"--out"}, {"--events"}, {"--duplicate-outside", false}, {"--fis-only", false}}};
 constexpr std::array<OptionSpec, 6> kGenerateOptions{
     {{"--entrants"}, {"--events"}, {"--seed"}, {"--out"}, {"--title"}, {"--location"}}};
 constexpr std::array<OptionSpec, 3> kGeneratePeopleOptions{{{"--people"}, {"--seed"}, {"--out"}}};
+constexpr std::array<OptionSpec, 3> kImportCsvOptions{
+    {{"--default-sex"}, {"--default-event"}, {"--out"}}};
+constexpr std::array<std::string_view, 2> kImportCsvArguments{"MEET.vlm", "SHEET.csv"};
+constexpr std::array<OptionSpec, 3> kMergeOptions{{{"--map"}, {"--categories"}, {"--out"}}};
+constexpr std::array<std::string_view, 2> kMergeArguments{"MEET.vlm", "OTHER.vlm"};
 constexpr std::array<OptionSpec, 6> kJudgeOptions{
     {{"--rule"}, {"--judges"}, {"--split", false}, {"--slot"}, {"--discipline"}, {"--meet"}}};
 constexpr std::array<std::string_view, 1> kJudgeArguments{"ENTRY"};
 constexpr std::array<OptionSpec, 2> kPeopleOptions{{{"--name"}, {"--id"}}};
 constexpr std::array<std::string_view, 1> kPeopleArguments{"HOMEDIR"};
-constexpr std::array<OptionSpec, 16> kReportOptions{
-    {{"--format"}, {"--order"}, {"--event"}, {"--run"}, {"--sex"}, {"--heat"}, {"--lang"},
-     {"--draft", false}, {"--title"}, {"--option1", false}, {"--option2", false}, {"--formulas"},
-     {"--include-all", false}, {"--fis-only", false}, {"--type"}, {"--out"}}};
+constexpr std::array<OptionSpec, 16> kReportOptions{{{"--format"},
+                                                     {"--order"},
+                                                     {"--event"},
+                                                     {"--run"},
+                                                     {"--sex"},
+                                                     {"--heat"},
+                                                     {"--lang"},
+                                                     {"--draft", false},
+                                                     {"--title"},
+                                                     {"--option1", false},
+                                                     {"--option2", false},
+                                                     {"--formulas"},
+                                                     {"--include-all", false},
+                                                     {"--fis-only", false},
+                                                     {"--type"},
+                                                     {"--out"}}};
 constexpr std::array<std::string_view, 2> kResaveArguments{"IN.vlm", "OUT.vlm"};
 constexpr std::array<OptionSpec, 2> kStandingsOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 2> kTdOptions{{{"--template"}, {"--out"}}};
@@ -88,8 +120,7 @@ std::span<const Command> allCommands() {
               "nothing; OUT.vlm is written only when the draw "
               "completed. A check or a cancelled question exits with 1 and writes nothing.",
               kDrawOptions, kMeetArgument, runDraw},
-      Command{"export",
-              "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
+      Command{"export", "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
               "Writes the results archive for the national association and FIS into DIR (one "
               "XML document per event and sex and the meet file) and prints its path; "
               "--fis-only leaves out skiers without a FIS code.",
@@ -111,6 +142,17 @@ std::span<const Command> allCommands() {
               kGeneratePeopleOptions,
               {},
               runGeneratePeople},
+      Command{"import-csv",
+              "MEET.vlm SHEET.csv [--default-sex F|M] [--default-event CODE] --out OUT.vlm",
+              "Imports the entrants of a comma-separated spreadsheet into a meet that has none "
+              "yet, as the Import screen does, and writes the result to OUT.vlm.",
+              "The header row names the columns (Last Name, First Name, Club, YOB, Sex, Bib, "
+              "USSA ID, FIS ID, Nation, Events, or an event's identifier, discipline code or "
+              "title). Every row is checked as a meet file's entrant line; its messages go to "
+              "standard error with their default answers. Prints \"imported: <count>\". A "
+              "spreadsheet without a header or surname column, a refused column or a full meet "
+              "exits with 1 and writes nothing.",
+              kImportCsvOptions, kImportCsvArguments, runImportCsv},
       Command{"info",
               "MEET.vlm",
               "Reads a meet file and prints its code, title, events and entrants.",
@@ -134,8 +176,21 @@ std::span<const Command> allCommands() {
               "its message, and exits with 1. An entry that starts with \"--\" goes last, "
               "after \"--\".",
               kJudgeOptions, kJudgeArguments, runJudge},
-      Command{"order",
-              "MEET.vlm --event CODE --run N",
+      Command{"merge",
+              "MEET.vlm OTHER.vlm --map \"CODE=TARGET,...\" "
+              "[--categories names,bibs,registrations,scores,events,meet] --out OUT.vlm",
+              "Merges another meet into a meet: its entrants join (a skier both meets have is "
+              "updated), and each of its events named in --map is merged into an event of MEET "
+              "(TARGET its code), created new (new) or left out (skip).",
+              "CODE is an event code of OTHER.vlm; its events not named are left out. "
+              "Without --categories names, bibs, registrations, scores and events are taken; "
+              "the events of OTHER.vlm are read only when registrations or scores are. "
+              "A newcomer whose bib is taken gets the next free bib after (MEET's largest bib "
+              "/ 100) x 300 + 300. Prints \"entrants: <count>\" and \"events: <count>\". A target "
+              "that cannot take the event or a merge that stops early exits with 1 and writes "
+              "nothing.",
+              kMergeOptions, kMergeArguments, runMerge},
+      Command{"order", "MEET.vlm --event CODE --run N",
               "Prints the start list of a run and the stamp of the event's last draw.",
               "One line per skier with a position: \"<position>\\t<sex>\\t<bib>\\t<name>\"; a "
               "run numbered per sex lists the women, then the men. Last line \"stamp: <the "

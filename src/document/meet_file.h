@@ -87,6 +87,22 @@ struct ReadResult {
 ReadResult readMeet(ProgramContext& ctx, std::string_view bytes, Meet& meet,
                     const LoadOptions& options = {});
 
+// What became of one entrant line read in token mode.
+enum class TokenLineEnd {
+  Added,         // a new entrant was created
+  NotAdded,      // the line was refused or skipped (a duplicate, a Cancel)
+  EntrantLimit,  // the meet holds the most entrants it can
+};
+
+// Token mode: the tokens of one Name line (name, location, group, identifier,
+// bib, events) read by the entrant-line reader with bibs and registrations
+// taken, so every check and message of a meet file applies. The event codes
+// of the events token are matched exactly against the events' userEvent
+// texts instead of their codes. Blanks in a token are kept; an empty token
+// stands for a missing one.
+TokenLineEnd readEntrantTokens(ProgramContext& ctx, Meet& meet,
+                               const std::vector<std::string>& tokens);
+
 // Writes the whole meet as file bytes (Windows-1252, CR LF).
 std::string writeMeet(ProgramContext& ctx, const Meet& meet);
 

@@ -73,6 +73,12 @@ int MergeMap::eventFor(std::string_view code) const {
 }
 
 int MeetReader::eventByCode(std::string_view code) const {
+  if (tokenMode_) {
+    for (int e = 0; e < meet_.eventCount; ++e) {
+      if (meet_.events[e].userEvent == code) return e;
+    }
+    return -1;
+  }
   return merging() ? merge_.eventFor(code) : findEventByCode(meet_, code);
 }
 

@@ -62,6 +62,8 @@ class MeetReader {
  public:
   MeetReader(ProgramContext& ctx, std::string_view bytes, Meet& meet, const LoadOptions& options);
   ReadResult run();
+  // One Name line given as its value, read in token mode.
+  TokenLineEnd readTokenLine(std::string_view value);
 
  private:
   bool merging() const { return options_.merging; }
@@ -119,6 +121,8 @@ class MeetReader {
   MeetLineReader lines_;
   ReadResult result_;
   MergeMap merge_;
+  // Token mode: event codes name the events' userEvent texts.
+  bool tokenMode_ = false;
   // A file without a Version key is read by the rules of the oldest files.
   int version_ = 0;
   long long progressStep_ = -1;

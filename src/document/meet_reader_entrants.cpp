@@ -76,6 +76,19 @@ DuplicateFind findDuplicate(const Meet& meet, EntrantKeys& keys, const NameField
   return found;
 }
 
+// Whether an entrant other than `self` holds the bib in event e (one of the
+// same sex when bibs go by sex).
+bool eventBibTaken(const Meet& meet, int e, int bib, int self) {
+  const char sex = meet.entrant(self).sex;
+  for (int i = 0; i < meet.entrantCount(); ++i) {
+    const Entrant& other = meet.entrant(i);
+    if (i != self && other.eventBib[e] == bib && (!meet.bibsBySex || other.sex == sex)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 EntrantKeys::Found EntrantKeys::find(const Meet& meet, std::string_view name, std::string_view id,
@@ -197,7 +210,15 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);
   } else if (attribute == "bibev/") {
     if (merging() && !(options_.takeBibs && meet_.bibsByEvent)) return Flow::Next;
-    entrant.eventBib[e] = parseInt(value);
+    int bib = parseInt(value);
+    // A merged event bib someone else holds is replaced by the next free one.
+    if (merging() && bib > 0 && eventBibTaken(meet_, e, bib, current_)) {
+      do {
+        ++meet_.nextBib;
+      } while (eventBibTaken(meet_, e, meet_.nextBib, current_));
+      bib = meet_.nextBib;
+    }
+    entrant.eventBib[e] = bib;
     meet_.bibsByEvent = true;
     entrant.bib = entrant.eventBib[e];
   }
@@ -355,7 +376,8 @@ Entrant& MeetReader::storeEntrant(const NameFields& f, int target) {
   if (!f.name.empty()) entrant.name = f.name;
   if (!f.location.empty()) entrant.location = f.location;
   if (!f.nation.empty()) entrant.nation = f.nation;
-  if (!f.group.empty()) entrant.group = f.group;
+  // A merged line without a group ("?") leaves the skier's sex as it was.
+  if (!f.group.empty() && !(merging() && f.group == "?")) entrant.group = f.group;
   if (f.birthYear != 0) entrant.birthYear = f.birthYear;
   if (f.birthMonth != 0) entrant.birthMonth = f.birthMonth;
   entrant.sex = entrant.group.empty() ? '?' : entrant.group[0];
@@ -406,6 +428,27 @@ Flow MeetReader::registrations(Entrant& entrant, std::string_view codes) {
     }
   }
   return Flow::Next;
+}
+
+TokenLineEnd MeetReader::readTokenLine(std::string_view value) {
+  tokenMode_ = true;
+  // Tokens are built by today's rules: a one-character code is padded.
+  version_ = kCurrentFileVersion;
+  const int before = meet_.entrantCount();
+  nameLine(value);
+  if (result_.stop == ReadStop::EntrantLimit) return TokenLineEnd::EntrantLimit;
+  return meet_.entrantCount() > before ? TokenLineEnd::Added : TokenLineEnd::NotAdded;
+}
+
+TokenLineEnd readEntrantTokens(ProgramContext& ctx, Meet& meet,
+                               const std::vector<std::string>& tokens) {
+  std::string value;
+  for (const std::string& text : tokens) {
+    if (!value.empty()) value += ' ';
+    appendToken(value, text);
+  }
+  const LoadOptions options;
+  return MeetReader(ctx, {}, meet, options).readTokenLine(value);
 }
 
 }  // namespace velmora
