@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second->meet.fileYear = first->meet.fileYear;
     const std::string difference = velmora::firstDifference(first->meet, second->meet);
     if (!difference.empty()) {
-      std::fprintf(stderr, "second read differs: %s\n", difference.c_str());
+      // Written whole: a name read from the file may hold a NUL byte.
+      std::fprintf(stderr, "second read differs: ");
+      std::fwrite(difference.data(), 1, difference.size(), stderr);
+      std::fprintf(stderr, "\n");
       std::abort();
     }
     if (twice != once) {

@@ -111,7 +111,8 @@ class MeetReader {
   void illegalCode(const std::string& line);
 
   void finish();
-  void clearUnusedJudges();
+  void settleRecords();
+  void renumberJumps();
 
   ProgramContext& ctx_;
   Meet& meet_;
