@@ -313,6 +313,8 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     if (id.empty()) id = kl.value;
   } else if (kl.key == "timef" || kl.key == "timem") {
     // A pace time in the file was typed: it no longer follows the course.
+    // Only moguls events have pace times (and only theirs are written).
+    if (ev.ruleSet != RuleSet::Moguls) return Flow::Next;
     const bool female = kl.key == "timef";
     (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseDouble(kl.value);
     (female ? ev.paceTimeFemaleAuto : ev.paceTimeMaleAuto) = false;
