@@ -105,6 +105,22 @@ std::string firstDifference(const Meet& a, const Meet& b) {
                .check("judge names", ea.judgeNames, eb.judgeNames)
                .check("statistics rows", ea.diyRows, eb.diyRows)
                .check("draw", ea.drawStamp, eb.drawStamp)
+               .check("title", ea.title, eb.title)
+               .check("user event", ea.userEvent, eb.userEvent)
+               .check("identifiers", ea.eventIdFemale, eb.eventIdFemale)
+               .check("identifiers", ea.eventIdMale, eb.eventIdMale)
+               .check("codex", ea.codexFemale, eb.codexFemale)
+               .check("codex", ea.codexMale, eb.codexMale)
+               .check("technical delegate", ea.tdNumber, eb.tdNumber)
+               .check("technical delegate", ea.tdNation, eb.tdNation)
+               .check("watch", ea.watchFemale, eb.watchFemale)
+               .check("watch", ea.watchMale, eb.watchMale)
+               .check("points scale", ea.fspFemale, eb.fspFemale)
+               .check("points scale", ea.fspMale, eb.fspMale)
+               .check("pace times", ea.paceTimeFemaleAuto, eb.paceTimeFemaleAuto)
+               .check("pace times", ea.paceTimeMaleAuto, eb.paceTimeMaleAuto)
+               .check("hundred-point duals", ea.dualHundred, eb.dualHundred)
+               .check("jump-code width", ea.longestJumpCode, eb.longestJumpCode)
                .name("other fields");
   }
   if (a.entrantCount() != b.entrantCount()) return "entrant count";

@@ -267,6 +267,7 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
        "Name=DOE,Jo Stowe M_ ? 5 A1\nA5=5 bLF 800 850 900\n"},
       {"costs of slots without an event", "", "Costs=5~7~\n[EventM]\n"},
       {"a pace time in an aerials event", "", "[EventA]\nTimeM=22.5\n"},
+      {"an empty event title", "", "[EventA]\nEventTitle=\n"},
       {"a run time with parts of a hundredth",
        "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 2345.7 350 360 370\n"},
       {"a run time below 0", "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 -5 350 360 370\n"},
@@ -448,10 +449,13 @@ TEST(MeetFileSave, ASymbolicLinkIsFollowedAndStaysALink) {
   EXPECT_THAT(readFileBytes(target), HasSubstr("Title=New"));
 }
 
+// A named pipe stands for a device: a save that wrongly replaced it would
+// replace only the test's own pipe (never the system's /dev/null).
 TEST(MeetFileSave, ADestinationThatIsNoFileIsRefused) {
   TempFolder folder("device");
   std::filesystem::create_directory(folder.file("meet.vlm"));
-  for (const std::string& path : {folder.file("meet.vlm"), std::string("/dev/null")}) {
+  ASSERT_EQ(::mkfifo(folder.file("pipe.vlm").c_str(), 0600), 0);
+  for (const std::string& path : {folder.file("meet.vlm"), folder.file("pipe.vlm")}) {
     SCOPED_TRACE(path);
     TestWorld world;
     EXPECT_FALSE(saveMeetFile(world.ctx, world.meet, path));
@@ -459,9 +463,10 @@ TEST(MeetFileSave, ADestinationThatIsNoFileIsRefused) {
     EXPECT_THAT(world.prompter.texts()[0], HasSubstr("Cannot write the file " + path));
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("meet.vlm")));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe.vlm")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
-            1);  // no temporary file left behind
+            2);  // no temporary file left behind
 }
 
 // The file-size limit with the system's own handler, which ends the program
