@@ -2,6 +2,7 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
@@ -429,6 +430,15 @@ void MeetReader::finish() {
     meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
     for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
   }
+  // Course data selects its event while the file is read, before the event's
+  // later keys (its panel) may come: the selection's copy of the panel is
+  // taken again from the event as read.
+  if (!merging() && meet_.selection.event >= 0 && meet_.selection.event < meet_.eventCount) {
+    const Event& selected = meet_.events[meet_.selection.event];
+    meet_.selection.ruleSet = selected.ruleSet;
+    meet_.selection.judgeCount = selected.judgeCount;
+    meet_.selection.splitJudges = selected.splitJudges;
+  }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
   }
@@ -453,24 +463,36 @@ void MeetReader::settleRecords() {
   if (!merging()) {
     for (Event& ev : meet_.events) ev.hasTypedScores = ev.hasDeductions = false;
   }
+  // What each event keeps, worked out once rather than for every entrant.
+  struct Keeps {
+    int panel = 0;
+    int allowed = 0;               // runs with run orders and courses
+    bool courses = false;          // courses have a line of their own
+    bool courseInRunLine = false;  // a scored duals run carries its course
+  };
+  std::array<Keeps, kMaxEvents> keeps{};
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    const Event& ev = meet_.events[e];
+    keeps[e] = {std::clamp(ev.judgeCount, 1, kMaxJudges), runsAllowed(meet_, e),
+                ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout,
+                runKind(ev) == RuleSet::Duals};
+  }
   for (const auto& entrant : meet_.entrants) {
     for (int e = 0; e < meet_.eventCount; ++e) {
-      const Event& ev = meet_.events[e];
-      const int panel = std::clamp(ev.judgeCount, 1, kMaxJudges);
-      const int allowed = runsAllowed(meet_, e);
-      const bool courses = ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout;
-      const bool courseInRunLine = runKind(ev) == RuleSet::Duals;
+      const Keeps& keep = keeps[e];
       for (int r = 0; r < kRunSlots; ++r) {
-        RunScore* run = findRunScore(*entrant, e, r);
+        RunScore* run = entrant->runs.find(e, r);
         if (!run) continue;
         const bool scored = r <= entrant->lastRun[e];
-        if (r >= allowed) run->runOrder = 0;
-        if (!(scored && courseInRunLine) && (!courses || r >= allowed)) run->course = kCourseNone;
+        if (r >= keep.allowed) run->runOrder = 0;
+        if (!(scored && keep.courseInRunLine) && (!keep.courses || r >= keep.allowed)) {
+          run->course = kCourseNone;
+        }
         if (!scored && run->runOrder == 0 && run->course == kCourseNone) {
           entrant->runs.remove(e, r);
           continue;
         }
-        for (int j = panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
+        for (int j = keep.panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
         noteTypedScores(meet_.events[e], *run);
       }
     }
@@ -492,7 +514,7 @@ void MeetReader::renumberJumps() {
     for (int e = 0; e < meet_.eventCount; ++e) {
       if (runKind(meet_.events[e]) != RuleSet::Aerials) continue;
       for (int r = 0; r <= entrant->lastRun[e] && r < kRunSlots; ++r) {
-        RunScore* run = findRunScore(*entrant, e, r);
+        RunScore* run = entrant->runs.find(e, r);
         if (!run || run->jumpCode.empty()) continue;
         const int was = run->jumpIndex();
         if (was >= 1 && was < static_cast<int>(placed.size()) && placed[was] > 0) {

@@ -327,8 +327,11 @@ std::vector<std::string> readJudgeValues(ProgramContext& ctx, Event& event, RunS
         }
       }
     } else {
+      // Whole numbers of the file's unit (hundredths, or feature points), as
+      // the writer keeps them.
       const double v = parseDouble(token);
-      const double value = v > 0 ? v / judgeScale(event) : v;
+      const double value = v > 0 ? std::trunc(v + kRoundingAllowance) / judgeScale(event)
+                                 : std::trunc(v - kRoundingAllowance);
       if (judgeValueUsable(value, highest)) {
         run.judge[j] = value;
         continue;
