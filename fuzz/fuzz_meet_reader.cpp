@@ -58,11 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velmora::ReadResult read = velmora::readMeet(first->ctx, bytes, first->meet);
   const std::string once = velmora::writeMeet(first->ctx, first->meet);
   auto second = std::make_unique<World>(0);
-  velmora::readMeet(second->ctx, once, second->meet);
+  const velmora::ReadResult again = velmora::readMeet(second->ctx, once, second->meet);
   const std::string twice = velmora::writeMeet(second->ctx, second->meet);
   // Only a file read whole is a meet the program would save; what a partial
-  // read left must still write and read back stably.
-  if (read.complete()) {
+  // read left must still write and read back stably. Windows-1252 text whose
+  // high bytes happen to form UTF-8 (such as "\xD0\xBE") is taken for UTF-8
+  // on the next read: no file can tell the two apart, so such a meet is only
+  // checked for a stable write.
+  const bool takenForUtf8 = again.convertedFromUtf8 && !read.convertedFromUtf8;
+  if (read.complete() && !takenForUtf8) {
     // The version is the file's, not the meet's: the writer always writes its
     // own.
     second->meet.fileVersion = first->meet.fileVersion;
