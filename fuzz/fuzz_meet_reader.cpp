@@ -71,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // own.
     second->meet.fileVersion = first->meet.fileVersion;
     second->meet.fileYear = first->meet.fileYear;
+    // The officials are a pick list of the judge names in the order they were
+    // read (newest first), not a field of the file: the saved file lists them
+    // slot by slot, so a file that names them in another order, or names a
+    // judge it then replaces, gives another list.
+    second->meet.officialsList = first->meet.officialsList;
     const std::string difference = velmora::firstDifference(first->meet, second->meet);
     if (!difference.empty()) {
       // Written whole: a name read from the file may hold a NUL byte.
