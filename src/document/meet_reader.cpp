@@ -391,7 +391,7 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   // one that cannot be used is said so.
   if (ev.ruleSet == RuleSet::Moguls) {
     selectEvent(meet_, e);
-    PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
+    paceFromCourse_[e] = PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
 }
 
@@ -422,6 +422,11 @@ void MeetReader::finish() {
   // A cost is written for every event of the meet and for no other slot.
   std::fill(meet_.eventCost.begin() + std::clamp(meet_.eventCount, 0, kMaxEvents),
             meet_.eventCost.end(), 0);
+  // Pace times follow from the course length at the meet's speeds, which
+  // its meet code (read before or after the course data) chooses.
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    if (paceFromCourse_[e]) PaceFromCourseLength(ctx_, meet_, e, meet_.events[e].homologation[1]);
+  }
   settleRecords();
   if (!merging()) renumberJumps();
   // The file does not keep the last bib handed out; the highest bib in use

@@ -1,6 +1,7 @@
 #pragma once
 // The meet-file reader's working state, shared by its two source files.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -122,6 +123,8 @@ class MeetReader {
   MergeMap merge_;
   // A file without a Version key is read by the rules of the oldest files.
   int version_ = 0;
+  // Events whose pace times were taken from a usable course length.
+  std::array<bool, kMaxEvents> paceFromCourse_{};
   long long progressStep_ = -1;
 
   // [entrant] section: the entrant the following lines belong to, or -1; and

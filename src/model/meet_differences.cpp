@@ -64,6 +64,19 @@ std::string entrantDifference(int index, const Entrant& a, const Entrant& b) {
              .check("event scores", a.eventScore, b.eventScore)
              .check("event scores", a.eventScore2, b.eventScore2)
              .check("ranks", a.eventRank, b.eventRank)
+             .check("second group", a.group2, b.group2)
+             .check("location", a.location, b.location)
+             .check("nation", a.nation, b.nation)
+             .check("birth", a.birthYear, b.birthYear)
+             .check("birth", a.birthMonth, b.birthMonth)
+             .check("amounts", a.totalCost, b.totalCost)
+             .check("amounts", a.totalPaid, b.totalPaid)
+             .check("alternates", a.alternate, b.alternate)
+             .check("seeds", a.seed, b.seed)
+             .check("disqualification reasons", a.dsqReason, b.dsqReason)
+             .check("places", a.place, b.place)
+             .check("phases", a.phaseCode, b.phaseCode)
+             .check("combined", a.combinedTotal, b.combinedTotal)
              .name("other fields");
 }
 

@@ -270,6 +270,7 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
       {"an empty event title", "", "[EventA]\nEventTitle=\n"},
       {"course data before the panel of its event", "",
        "[EventM]\nHomo=~235~\n[EventA]\n[EventM]\nJudge=5\n"},
+      {"course data before the meet code", "", "[EventM]\nHomo=~235~\n[param]\nMeetCode=CAN\n"},
       {"judge values with parts of their unit",
        "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800.7 -1.5 900\n"},
       {"a run time with parts of a hundredth",
