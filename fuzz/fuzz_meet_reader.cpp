@@ -58,18 +58,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velmora::ReadResult read = velmora::readMeet(first->ctx, bytes, first->meet);
   const std::string once = velmora::writeMeet(first->ctx, first->meet);
   auto second = std::make_unique<World>(0);
-  velmora::readMeet(second->ctx, once, second->meet);
+  const velmora::ReadResult again = velmora::readMeet(second->ctx, once, second->meet);
   const std::string twice = velmora::writeMeet(second->ctx, second->meet);
   // Only a file read whole is a meet the program would save; what a partial
-  // read left must still write and read back stably.
-  if (read.complete()) {
+  // read left must still write and read back stably. Windows-1252 text whose
+  // high bytes happen to form UTF-8 (such as "\xD0\xBE") is taken for UTF-8
+  // on the next read: no file can tell the two apart, so such a meet is only
+  // checked for a stable write.
+  const bool takenForUtf8 = again.convertedFromUtf8 && !read.convertedFromUtf8;
+  if (read.complete() && !takenForUtf8) {
     // The version is the file's, not the meet's: the writer always writes its
     // own.
     second->meet.fileVersion = first->meet.fileVersion;
     second->meet.fileYear = first->meet.fileYear;
+    // The officials are a pick list of the judge names in the order they were
+    // read (newest first), not a field of the file: the saved file lists them
+    // slot by slot, so a file that names them in another order, or names a
+    // judge it then replaces, gives another list.
+    second->meet.officialsList = first->meet.officialsList;
     const std::string difference = velmora::firstDifference(first->meet, second->meet);
     if (!difference.empty()) {
-      std::fprintf(stderr, "second read differs: %s\n", difference.c_str());
+      // Written whole: a name read from the file may hold a NUL byte.
+      std::fprintf(stderr, "second read differs: ");
+      std::fwrite(difference.data(), 1, difference.size(), stderr);
+      std::fprintf(stderr, "\n");
       std::abort();
     }
     if (twice != once) {

@@ -83,7 +83,9 @@ void readKeyField(const KeyField<Record>& row, Record& record, std::string_view 
         auto& field = record.*member;
         using Field = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, std::string>) {
-          field = value;
+          // An empty text is never written: the field keeps the value it has
+          // without the key (an event's title is its kind's name).
+          if (!value.empty()) field = value;
         } else if constexpr (std::is_same_v<Field, double>) {
           field = parseDouble(value);
         } else if constexpr (std::is_same_v<Field, bool>) {

@@ -2,9 +2,11 @@
 // sections. The [entrant] section is in meet_reader_entrants.cpp.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/context.h"
 #include "core/cp1252.h"
@@ -14,7 +16,9 @@
 #include "document/meet_file.h"
 #include "document/meet_keys.h"
 #include "document/meet_reader.h"
+#include "document/score_line.h"
 #include "model/age_classes.h"
+#include "model/jump_names.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
 #include "model/names.h"
@@ -316,6 +320,8 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     if (id.empty()) id = kl.value;
   } else if (kl.key == "timef" || kl.key == "timem") {
     // A pace time in the file was typed: it no longer follows the course.
+    // Only moguls events have pace times (and only theirs are written).
+    if (ev.ruleSet != RuleSet::Moguls) return Flow::Next;
     const bool female = kl.key == "timef";
     (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseDouble(kl.value);
     (female ? ev.paceTimeFemaleAuto : ev.paceTimeMaleAuto) = false;
@@ -391,7 +397,7 @@ void MeetReader::readCourseData(int e, std::string_view value) {
   // one that cannot be used is said so.
   if (ev.ruleSet == RuleSet::Moguls) {
     selectEvent(meet_, e);
-    PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
+    paceFromCourse_[e] = PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
   }
 }
 
@@ -419,12 +425,30 @@ void MeetReader::finish() {
     // A qualifier must be another event of this meet.
     if (ev.qualifierEvent >= meet_.eventCount || ev.qualifierEvent == e) ev.qualifierEvent = -1;
   }
-  clearUnusedJudges();
+  // A cost is written for every event of the meet and for no other slot.
+  std::fill(meet_.eventCost.begin() + std::clamp(meet_.eventCount, 0, kMaxEvents),
+            meet_.eventCost.end(), 0);
+  // Pace times follow from the course length at the meet's speeds, which
+  // its meet code (read before or after the course data) chooses.
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    if (paceFromCourse_[e]) PaceFromCourseLength(ctx_, meet_, e, meet_.events[e].homologation[1]);
+  }
+  settleRecords();
+  if (!merging()) renumberJumps();
   // The file does not keep the last bib handed out; the highest bib in use
   // stands for it, so the meet reads back the same from the file it saves.
   for (const auto& entrant : meet_.entrants) {
     meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
     for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
+  }
+  // Course data selects its event while the file is read, before the event's
+  // later keys (its panel) may come: the selection's copy of the panel is
+  // taken again from the event as read.
+  if (!merging() && meet_.selection.event >= 0 && meet_.selection.event < meet_.eventCount) {
+    const Event& selected = meet_.events[meet_.selection.event];
+    meet_.selection.ruleSet = selected.ruleSet;
+    meet_.selection.judgeCount = selected.judgeCount;
+    meet_.selection.splitJudges = selected.splitJudges;
   }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
@@ -437,17 +461,80 @@ void MeetReader::finish() {
   RecomputeAll(ctx_, meet_);
 }
 
-// A judge beyond an event's panel gives nothing to the scores; a "not given"
-// there reads as the 0 that a missing token gives, so that what was read is
-// what the next read of the saved file gives.
-void MeetReader::clearUnusedJudges() {
+// What a record holds that the file cannot keep is settled here, so that
+// what was read is what the next read of the saved file gives: a judge beyond
+// the event's panel gives nothing to the scores, and a "not given" there reads
+// as the 0 that a missing token gives; run orders and courses are written for
+// the runs the event allows, courses only in events that have them; and a
+// record beyond the entrant's last scored run that keeps neither is no record
+// at all.
+void MeetReader::settleRecords() {
+  // Typed scores and deductions are flags of the records read: a run line
+  // read again without its formulas takes them away.
+  if (!merging()) {
+    for (Event& ev : meet_.events) ev.hasTypedScores = ev.hasDeductions = false;
+  }
+  // What each event keeps, worked out once rather than for every entrant.
+  struct Keeps {
+    int panel = 0;
+    int allowed = 0;               // runs with run orders and courses
+    bool courses = false;          // courses have a line of their own
+    bool courseInRunLine = false;  // a scored duals run carries its course
+  };
+  std::array<Keeps, kMaxEvents> keeps{};
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    const Event& ev = meet_.events[e];
+    keeps[e] = {std::clamp(ev.judgeCount, 1, kMaxJudges), runsAllowed(meet_, e),
+                ev.ruleSet == RuleSet::Duals || ev.discipline == Discipline::Knockout,
+                runKind(ev) == RuleSet::Duals};
+  }
   for (const auto& entrant : meet_.entrants) {
     for (int e = 0; e < meet_.eventCount; ++e) {
-      const int panel = std::clamp(meet_.events[e].judgeCount, 1, kMaxJudges);
+      const Keeps& keep = keeps[e];
       for (int r = 0; r < kRunSlots; ++r) {
-        RunScore* run = findRunScore(*entrant, e, r);
+        RunScore* run = entrant->runs.find(e, r);
         if (!run) continue;
-        for (int j = panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
+        const bool scored = r <= entrant->lastRun[e];
+        if (r >= keep.allowed) run->runOrder = 0;
+        if (!(scored && keep.courseInRunLine) && (!keep.courses || r >= keep.allowed)) {
+          run->course = kCourseNone;
+        }
+        if (!scored && run->runOrder == 0 && run->course == kCourseNone) {
+          entrant->runs.remove(e, r);
+          continue;
+        }
+        for (int j = keep.panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
+        noteTypedScores(meet_.events[e], *run);
+      }
+    }
+  }
+}
+
+// A jump's run value is its place in the jump-name table, which fills in the
+// order the jump codes are read. The written file holds the runs in another
+// order (entrant by entrant, event by event), so the table is filled again in
+// that order, with only the codes still in use: the next read of the saved
+// file then gives the same values.
+void MeetReader::renumberJumps() {
+  const JumpNameTable read = std::move(meet_.jumpNames);
+  meet_.jumpNames = JumpNameTable{};
+  // The new place of each place of the table read (0: not placed yet), so a
+  // code of the table is looked up once.
+  std::vector<int> placed(read.names.size(), 0);
+  for (const auto& entrant : meet_.entrants) {
+    for (int e = 0; e < meet_.eventCount; ++e) {
+      if (runKind(meet_.events[e]) != RuleSet::Aerials) continue;
+      for (int r = 0; r <= entrant->lastRun[e] && r < kRunSlots; ++r) {
+        RunScore* run = entrant->runs.find(e, r);
+        if (!run || run->jumpCode.empty()) continue;
+        const int was = run->jumpIndex();
+        if (was >= 1 && was < static_cast<int>(placed.size()) && placed[was] > 0) {
+          run->setJumpIndex(placed[was]);
+          continue;
+        }
+        const int now = JumpNameIndex(meet_, run->jumpCode);
+        if (was >= 1 && was < static_cast<int>(placed.size())) placed[was] = now;
+        run->setJumpIndex(now);
       }
     }
   }

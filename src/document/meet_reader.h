@@ -1,6 +1,7 @@
 #pragma once
 // The meet-file reader's working state, shared by its two source files.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,7 +114,8 @@ class MeetReader {
   void illegalCode(const std::string& line);
 
   void finish();
-  void clearUnusedJudges();
+  void settleRecords();
+  void renumberJumps();
 
   ProgramContext& ctx_;
   Meet& meet_;
@@ -125,6 +127,8 @@ class MeetReader {
   bool tokenMode_ = false;
   // A file without a Version key is read by the rules of the oldest files.
   int version_ = 0;
+  // Events whose pace times were taken from a usable course length.
+  std::array<bool, kMaxEvents> paceFromCourse_{};
   long long progressStep_ = -1;
 
   // [entrant] section: the entrant the following lines belong to, or -1; and

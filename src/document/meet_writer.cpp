@@ -135,10 +135,10 @@ class Writer {
       while (!order.empty() && order.back() == '0') order.pop_back();
       put("OrderType", order);
     }
-    if (ev.usesHeats) {
-      putInt("HeatsF", ev.heatsFemale, 2);
-      putInt("HeatsM", ev.heatsMale, 2);
-    }
+    // Written whether or not the event runs in heats now (its seeds say so):
+    // a heat count read from a file is never lost.
+    putInt("HeatsF", ev.heatsFemale, 2);
+    putInt("HeatsM", ev.heatsMale, 2);
   }
 
   // The value of the entrant's Name line, into line_.
@@ -209,13 +209,12 @@ class Writer {
     // Most entrants have no run in most events: the text is built only when
     // there is an order to write, up to the last run that has one.
     int lastOrder = -1;
-    bool anyOrder = false;
     en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
-      const int value = run ? run->runOrder : 0;
-      if (value != 0) lastOrder = r;
-      anyOrder |= value > 0;
+      if (run && run->runOrder != 0) lastOrder = r;
     });
-    if (anyOrder) {
+    // Any order that is not 0 is written, or a record holding only it would
+    // be lost.
+    if (lastOrder >= 0) {
       std::string& order = line_;
       order.clear();
       en.runs.forEachRun(e, lastOrder + 1, [&](int r, const RunScore* run) {
@@ -247,12 +246,14 @@ class Writer {
   void writeRuns(const Entrant& en, int e) {
     if (!checkEvent(ctx_, meet_, e, kUnitWriter, __LINE__)) return;
     const Event& ev = meet_.events[e];
-    // The run lines carry the bib of the event being written.
+    // The run lines carry the bib of the event being written. Every scored
+    // run is written, even one beyond the runs the event now allows (its
+    // elimination mode changed after it was scored), or it would be lost.
     const int bib = meet_.bibsByEvent ? en.eventBib[e] : en.bib;
-    const int n = std::min(runsAllowed_[e], en.lastRun[e] + 1);
+    const int n = en.lastRun[e] + 1;
     en.runs.forEachRun(e, n, [&](int r, const RunScore* run) {
       if (!run) return;
-      formatScoreLine(line_, ev, bib, *run);
+      formatScoreLine(line_, ev, bib, *run, r == en.lastRun[e]);
       if (line_.empty()) return;
       key_.assign(ev.code);
       appendInt(key_, r + 1);

@@ -77,6 +77,39 @@ void appendFeatures(std::string& out, const std::array<std::uint8_t, kMaxFeature
   }
 }
 
+// Whether reading the line without a features part gives the run's features:
+// each judge's features derived from the judge's value.
+bool featuresFollowValues(const RunScore& run) {
+  std::array<std::uint8_t, kMaxFeatures> derived;
+  for (int j = 0; j < kMaxJudges; ++j) {
+    deriveFeatures(run.judge[j], derived);
+    if (derived != run.features[j]) return false;
+  }
+  return true;
+}
+
+// The features part of a Features event, after the marks of judges 1..k+1. It
+// is written, as always, when the event has several features and a judge
+// written has a mark in them; and also wherever the features do not follow
+// from the values, so that none is lost. It then reaches the last judge with
+// a feature mark, beyond the judges written if need be.
+void appendFeaturePart(std::string& line, const Event& event, const RunScore& run, int lastJudge) {
+  constexpr std::array<std::uint8_t, kMaxFeatures> kNone{};
+  int lastFeature = -1;
+  for (int j = 0; j < kMaxJudges; ++j) {
+    if (run.features[j] != kNone) lastFeature = j;
+  }
+  const bool usual = event.featureCount != 1 && lastFeature >= 0 &&
+                     std::any_of(run.features.begin(), run.features.begin() + (lastJudge + 1),
+                                 [&](const auto& marks) { return marks != kNone; });
+  if (!usual && featuresFollowValues(run)) return;
+  line += ";ba=";
+  for (int j = 0; j <= std::max(lastJudge, lastFeature); ++j) {
+    line += ' ';
+    appendFeatures(line, run.features[j]);
+  }
+}
+
 void parseFeatures(std::string_view text, std::array<std::uint8_t, kMaxFeatures>& features) {
   features = {};
   std::size_t i = 0;
@@ -103,30 +136,56 @@ bool runValuePresent(RuleSet kind, const RunScore& run) {
   return false;
 }
 
+// Whether the file brings the record back without its run line: a run order
+// or a course has an attribute line of its own.
+bool attributesKeepRecord(const Event& event, const RunScore& run) {
+  const bool coursesWritten =
+      event.ruleSet == RuleSet::Duals || event.discipline == Discipline::Knockout;
+  return run.runOrder != 0 || (coursesWritten && run.course != kCourseNone);
+}
+
 // The judges written are 1..k+1 for the k returned (-1: none). A missing
 // token reads as 0, so once a run holds a mark (or a 0, which only a score
 // line or a typed 0 gives), every judge of the panel that is not 0 is written,
 // a "not given" (-1) after the last mark included; beyond the panel only
 // marks are. A run every judge scored 0 is written with one 0, or it would be
-// gone after a save. Duals judges mark from 0 and are all written.
-int lastWrittenJudge(const Event& event, RuleSet kind, const RunScore& run) {
+// gone after a save. Duals judges mark from 0 and are all written, and so is
+// a negative duals mark after them.
+//
+// A record whose judges hold nothing (all "not given") is written only when
+// nothing else brings it back: when it holds the run value, is the entrant's
+// last scored run of the event (which the next read takes from the run lines),
+// or has no run order or course line. Then its panel is written as "not
+// given", or the record and the scored run would be gone after a save.
+int lastWrittenJudge(const Event& event, RuleSet kind, const RunScore& run, bool lastScored) {
   const int panel = std::clamp(event.judgeCount, 1, kMaxJudges);
   int lastMark = -1;
   int lastGiven = -1;
+  int lastNonZero = -1;
   int lastPanelNonZero = -1;
+  int lastTyped = -1;  // a typed formula is written whatever its value
   bool anyZero = false;
   for (int j = 0; j < kMaxJudges; ++j) {
     const double value = run.judge[j];
+    if (!run.typedText[j].empty()) lastTyped = j;
     if (value > 0) lastMark = j;
     if (value >= 0) lastGiven = j;
+    if (value != 0) lastNonZero = j;
     if (j < panel && value != 0) lastPanelNonZero = j;
     anyZero |= value == 0;
   }
-  if (kind == RuleSet::Duals) return lastGiven;
-  // A status stands for the marks (its judges all read back as 0); nothing
-  // typed is a record that holds only a run order or a course.
-  if (run.status != RunStatus::Ok || (lastMark < 0 && !anyZero)) return lastMark;
-  return std::max({lastMark, lastPanelNonZero, 0});
+  // A status stands for the marks (its judges all read back as 0).
+  if (kind != RuleSet::Duals && run.status != RunStatus::Ok) return std::max(lastMark, lastTyped);
+  const bool nothingGiven = kind == RuleSet::Duals
+                                ? std::all_of(run.judge.begin(), run.judge.end(),
+                                              [](double value) { return value == -1; })
+                                : lastMark < 0 && !anyZero;
+  if (nothingGiven && !lastScored && !runValuePresent(kind, run) &&
+      attributesKeepRecord(event, run)) {
+    return -1;
+  }
+  if (kind == RuleSet::Duals) return std::max({lastGiven, lastNonZero, lastTyped});
+  return std::max({lastMark, lastPanelNonZero, lastTyped, 0});
 }
 
 // Files of earlier releases may give the status as the third token, "-2" to
@@ -206,8 +265,11 @@ void readRunValue(Meet& meet, const Event& event, RunScore& run, std::string_vie
       run.setJumpIndex(JumpNameIndex(meet, text));
       break;
     case RuleSet::Moguls: {
-      const double t = parseDouble(text);  // hundredths of a second
-      run.setRunTime(t >= 9999 ? 0 : t > 0 ? t / 100 : t);
+      // Whole hundredths of a second, as the writer keeps them; 9999 or more
+      // is 0, and a time below 0 is no time (the writer writes none).
+      const double t = parseDouble(text);
+      const double hundredths = std::trunc(t + kRoundingAllowance);
+      run.setRunTime(t < 0 ? -1 : hundredths >= 9999 ? 0 : hundredths / 100);
       break;
     }
     case RuleSet::Duals:
@@ -261,16 +323,15 @@ std::vector<std::string> readJudgeValues(ProgramContext& ctx, Event& event, RunS
           run.typedText[j].assign(formula);
           run.typedTextNormal[j] = normal;
           run.judge[j] = value;
-          event.hasTypedScores = true;
-          if (event.ruleSet == RuleSet::Moguls && normal.find('-') != std::string::npos) {
-            event.hasDeductions = true;
-          }
           continue;
         }
       }
     } else {
+      // Whole numbers of the file's unit (hundredths, or feature points), as
+      // the writer keeps them.
       const double v = parseDouble(token);
-      const double value = v > 0 ? v / judgeScale(event) : v;
+      const double value = v > 0 ? std::trunc(v + kRoundingAllowance) / judgeScale(event)
+                                 : std::trunc(v - kRoundingAllowance);
       if (judgeValueUsable(value, highest)) {
         run.judge[j] = value;
         continue;
@@ -293,9 +354,12 @@ void readJumpRecords(RunScore& run, const ScoreLineParts& parts) {
 }
 
 // Without a features part, a Features event derives each judge's marks from
-// the judge's value.
+// the judge's value. Other events have no features: a features part there
+// is not read, as it would never be written again.
 void readFeatures(const Event& event, RunScore& run, const ScoreLineParts& parts) {
-  if (!parts.extra.empty() && !parts.mogulPart) {
+  if (event.ruleSet != RuleSet::Features) {
+    run.features = {};
+  } else if (!parts.extra.empty() && !parts.mogulPart) {
     const TokenList tokens = extraTokens(parts.extra);
     for (int j = 0; j < kMaxJudges; ++j) {
       if (static_cast<std::size_t>(j) < tokens.size()) {
@@ -304,7 +368,7 @@ void readFeatures(const Event& event, RunScore& run, const ScoreLineParts& parts
         run.features[j] = {};
       }
     }
-  } else if (event.ruleSet == RuleSet::Features) {
+  } else {
     for (int j = 0; j < kMaxJudges; ++j) deriveFeatures(run.judge[j], run.features[j]);
   }
 }
@@ -320,6 +384,16 @@ void applyStatus(Entrant& entrant, int e, RunScore& run) {
 
 }  // namespace
 
+void noteTypedScores(Event& event, const RunScore& run) {
+  for (int j = 0; j < kMaxJudges; ++j) {
+    if (run.typedText[j].empty()) continue;
+    event.hasTypedScores = true;
+    if (event.ruleSet == RuleSet::Moguls && run.typedTextNormal[j].find('-') != std::string::npos) {
+      event.hasDeductions = true;
+    }
+  }
+}
+
 void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& features) {
   features = {};
   int rest = value > 0 ? static_cast<int>(std::min(value + kRoundingAllowance, 500.0)) : 0;
@@ -330,18 +404,21 @@ void deriveFeatures(double value, std::array<std::uint8_t, kMaxFeatures>& featur
   }
 }
 
-void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run) {
+void formatScoreLine(std::string& line, const Event& event, int bib, const RunScore& run,
+                     bool lastScored) {
   line.clear();
   const RuleSet kind = runKind(event);
-  const int lastJudge = lastWrittenJudge(event, kind, run);
+  const int lastJudge = lastWrittenJudge(event, kind, run, lastScored);
   if (run.status == RunStatus::Ok && lastJudge < 0 && !runValuePresent(kind, run)) return;
 
   appendInt(line, bib);
   line += ' ';
-  if (!run.runValueGiven() && kind != RuleSet::Duals) {
+  if (kind == RuleSet::Aerials) {
+    // The code is written even when it has no place in the jump table (a
+    // "-dns", or a table full): it reads back the same.
+    appendToken(line, run.jumpCode.empty() ? std::string_view("?") : run.jumpCode);
+  } else if (!run.runValueGiven() && kind != RuleSet::Duals) {
     line += '?';
-  } else if (kind == RuleSet::Aerials) {
-    appendToken(line, run.jumpCode);
   } else if (kind == RuleSet::Moguls) {
     appendTruncated(line, run.runTime() * 100 + kRoundingAllowance);
   } else if (kind == RuleSet::Duals) {
@@ -370,18 +447,8 @@ void formatScoreLine(std::string& line, const Event& event, int bib, const RunSc
       line += ' ';
       line += run.jumpCode;
     }
-  } else if (event.ruleSet == RuleSet::Features && event.featureCount != 1) {
-    bool anyFeature = false;
-    for (int j = 0; j <= lastJudge; ++j) {
-      anyFeature |= run.features[j] != std::array<std::uint8_t, kMaxFeatures>{};
-    }
-    if (anyFeature) {
-      line += ";ba=";
-      for (int j = 0; j <= lastJudge; ++j) {
-        line += ' ';
-        appendFeatures(line, run.features[j]);
-      }
-    }
+  } else if (event.ruleSet == RuleSet::Features) {
+    appendFeaturePart(line, event, run, lastJudge);
   }
 }
 
@@ -405,6 +472,7 @@ std::vector<std::string> applyScoreLine(ProgramContext& ctx, Meet& meet, int e, 
   if (event.ruleSet == RuleSet::Moguls) readJumpRecords(run, parts);
   readFeatures(event, run, parts);
   applyStatus(entrant, e, run);
+  noteTypedScores(event, run);
   return refused;
 }
 

@@ -9,8 +9,8 @@
 namespace velmora {
 
 // Empty when the meets are equal field by field; otherwise the first
-// difference found, such as "event 2", "entrant 5 (DOE,Jo) event 1 run 0" or
-// "meet fields".
+// difference found with the field that differs, such as "event 2: judges",
+// "entrant 5 (DOE,Jo) event 1 run 0: judge values" or "meet: next bib".
 std::string firstDifference(const Meet& a, const Meet& b);
 
 }  // namespace velmora

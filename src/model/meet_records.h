@@ -140,6 +140,10 @@ class ScoreGrid {
   }
   // The record of a slot inside the grid, created when missing.
   RunScore& create(int e, int r);
+  // Takes the record of a slot away; the slot is then without one.
+  void remove(int e, int r) {
+    if (contains(e, r)) slots_[e][r].reset();
+  }
   // A fresh record that belongs to no slot, for an access outside the grid:
   // whatever is written to it is lost.
   RunScore& stray();

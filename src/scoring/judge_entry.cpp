@@ -1,6 +1,7 @@
 #include "scoring/judge_entry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/context.h"
@@ -48,6 +49,16 @@ void addImpliedPoint(std::string& token) {
   if (last != std::string::npos) token.insert(last, 1, '.');
 }
 
+// Every judge token of a meet file passes here: a table, not a search of
+// the character list per character.
+constexpr std::array<bool, 256> kIsEntryCharacter = [] {
+  std::array<bool, 256> table{};
+  for (char c : kEntryCharacters) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool isEntryCharacter(char c) { return kIsEntryCharacter[static_cast<unsigned char>(c)]; }
+
 }  // namespace
 
 std::optional<char> CheckEntrySyntax(std::string_view entry) {
@@ -62,7 +73,7 @@ std::optional<char> CheckEntrySyntax(std::string_view entry) {
   for (std::size_t i = 0; i < n; ++i) {
     const char c = entry[i];
     const bool last = i + 1 == n;
-    if (kEntryCharacters.find(c) == std::string_view::npos) return c;
+    if (!isEntryCharacter(c)) return c;
     if (c == '(') {
       ++depth;
       if (previous == ')') return '(';

@@ -222,10 +222,13 @@ TEST(MeetFileRoundTrip, GeneratedMeetsReadBackFieldForField) {
 }
 
 // Inputs the reader accepts whose second read used to differ from the first.
+// Rows without events of their own read into a moguls event and a
+// three-judge aerials event.
 TEST(MeetFileRoundTrip, KnownBreaks) {
   struct Case {
     const char* name;
     std::string entrants;
+    std::string events = "[EventM]\n[EventA]\nJudge=3\n";
   };
   const Case cases[] = {
       {"the same skier twice, same name and number",
@@ -238,11 +241,49 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
       {"bibs by event without BibEvent",
        "Name=FIRST,One Stowe M_ ? 1 M1\nName=SECOND,Two Stowe M_ ? 2 M1\nBibEv/M=7\n"},
       {"two statuses", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=[NOS] ? [DNS]\n"},
+      {"seven judges, none given", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 ? -1 -1 -1 -1 -1 -1 -1\n",
+       "[EventA]\nJudge=7\n"},
+      {"seven judges, none given, after a jump",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF -1 -1 -1 -1 -1 -1 -1\n", "[EventA]\nJudge=7\n"},
+      {"seven judges, none given, in a run with a run order",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nOrder/A=4\nA1=5 ? -1 -1 -1 -1 -1 -1 -1\n",
+       "[EventA]\nJudge=7\n"},
+      {"a features part in an aerials run",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800 850 900;ba= 50/50/50\n"},
+      {"a features part in a one-feature event",
+       "Name=DOE,Jo Stowe M_ ? 5 B1\nB1=5 ? 80 60 70;ba= 50/30 60 70\n", "[EventB]\n"},
+      {"feature marks of a judge without a value",
+       "Name=DOE,Jo Stowe M_ ? 5 B1\nB1=5 ? 150 0 0;ba= 100/50 0 20/20\n",
+       "[EventB]\nFeatures=2\n"},
+      {"heat counts in an event without heats", "", "[EventM]\nHeatsF=3\nHeatsM=4\n"},
+      {"a run order set back to 0", "Name=DOE,Jo Stowe M_ ? 5 A1\nOrder/A=3 1\nOrder/A=3\n"},
+      {"only negative run orders", "Name=DOE,Jo Stowe M_ ? 5 A1\nOrder/A=-3\n"},
+      {"a course in an event without courses", "Name=DOE,Jo Stowe M_ ? 5 A1\nCourse/A=R L\n"},
+      {"jumps read in another order than they are written",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA2=5 bFF 800 850 900\nA1=5 bLF 800 850 900\n"},
+      {"a jump code without a place in the jump table",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 -dns 800 850 900\n"},
+      {"a scored run beyond the runs the event allows",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA5=5 bLF 800 850 900\n"},
+      {"costs of slots without an event", "", "Costs=5~7~\n[EventM]\n"},
+      {"a pace time in an aerials event", "", "[EventA]\nTimeM=22.5\n"},
+      {"an empty event title", "", "[EventA]\nEventTitle=\n"},
+      {"course data before the panel of its event", "",
+       "[EventM]\nHomo=~235~\n[EventA]\n[EventM]\nJudge=5\n"},
+      {"course data before the meet code", "", "[EventM]\nHomo=~235~\n[param]\nMeetCode=CAN\n"},
+      {"judge values with parts of their unit",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800.7 -1.5 900\n"},
+      {"a run time with parts of a hundredth",
+       "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 2345.7 350 360 370\n"},
+      {"a run time below 0", "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 -5 350 360 370\n"},
+      {"a run line read again without its formulas",
+       "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 2345 =3.5-.2 360 370\nM1=5 2345 350 360 370\n"},
+      {"a typed 0 beyond the panel", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800 850 900 =0\n"},
+      {"a typed 0 in a run with a status", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF [DNF] =0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    expectStableRoundTrip(std::string(kHead) + "[EventM]\n[EventA]\nJudge=3\n[entrant]\n" +
-                          c.entrants);
+    expectStableRoundTrip(std::string(kHead) + c.events + "[entrant]\n" + c.entrants);
   }
 }
 
@@ -413,10 +454,13 @@ TEST(MeetFileSave, ASymbolicLinkIsFollowedAndStaysALink) {
   EXPECT_THAT(readFileBytes(target), HasSubstr("Title=New"));
 }
 
+// A named pipe stands for a device: a save that wrongly replaced it would
+// replace only the test's own pipe (never the system's /dev/null).
 TEST(MeetFileSave, ADestinationThatIsNoFileIsRefused) {
   TempFolder folder("device");
   std::filesystem::create_directory(folder.file("meet.vlm"));
-  for (const std::string& path : {folder.file("meet.vlm"), std::string("/dev/null")}) {
+  ASSERT_EQ(::mkfifo(folder.file("pipe.vlm").c_str(), 0600), 0);
+  for (const std::string& path : {folder.file("meet.vlm"), folder.file("pipe.vlm")}) {
     SCOPED_TRACE(path);
     TestWorld world;
     EXPECT_FALSE(saveMeetFile(world.ctx, world.meet, path));
@@ -424,9 +468,10 @@ TEST(MeetFileSave, ADestinationThatIsNoFileIsRefused) {
     EXPECT_THAT(world.prompter.texts()[0], HasSubstr("Cannot write the file " + path));
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("meet.vlm")));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe.vlm")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
-            1);  // no temporary file left behind
+            2);  // no temporary file left behind
 }
 
 // The file-size limit with the system's own handler, which ends the program
