@@ -7,11 +7,13 @@
 namespace velmora::cli {
 
 int runAutoreg(CommandLine& line);
+int runBracket(CommandLine& line);
 int runDd(CommandLine& line);
 int runDraw(CommandLine& line);
 int runExport(CommandLine& line);
 int runGenerate(CommandLine& line);
 int runGeneratePeople(CommandLine& line);
+int runHeat(CommandLine& line);
 int runInfo(CommandLine& line);
 int runJudge(CommandLine& line);
 int runOrder(CommandLine& line);
@@ -27,13 +29,37 @@ constexpr std::array<std::string_view, 1> kMeetArgument{"MEET.vlm"};
 
 constexpr std::array<OptionSpec, 5> kAutoregOptions{
     {{"--people"}, {"--country"}, {"--mark-fixes", false}, {"--apply", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 2> kBracketOptions{{{"--event"}, {"--sex"}}};
+constexpr std::array<OptionSpec, 11> kHeatOptions{{{"--event"},
+                                                   {"--round"},
+                                                   {"--bib"},
+                                                   {"--judges"},
+                                                   {"--status"},
+                                                   {"--other-status"},
+                                                   {"--autofill", false},
+                                                   {"--yes", false},
+                                                   {"--no", false},
+                                                   {"--out"}}};
 constexpr std::array<OptionSpec, 4> kDdOptions{
     {{"--mode"}, {"--sex"}, {"--meet"}, {"--discipline"}}};
 constexpr std::array<std::string_view, 1> kDdArguments{"CODE"};
-constexpr std::array<OptionSpec, 17> kDrawOptions{
-    {{"--event"}, {"--run"}, {"--type"}, {"--seed"}, {"--sex"}, {"--insert"}, {"--heats"},
-     {"--assign"}, {"--source"}, {"--current-registration", false}, {"--cutoff"}, {"--bye"},
-     {"--finish"}, {"--copy-to-bibs", false}, {"--people"}, {"--yes", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 17> kDrawOptions{{{"--event"},
+                                                   {"--run"},
+                                                   {"--type"},
+                                                   {"--seed"},
+                                                   {"--sex"},
+                                                   {"--insert"},
+                                                   {"--heats"},
+                                                   {"--assign"},
+                                                   {"--source"},
+                                                   {"--current-registration", false},
+                                                   {"--cutoff"},
+                                                   {"--bye"},
+                                                   {"--finish"},
+                                                   {"--copy-to-bibs", false},
+                                                   {"--people"},
+                                                   {"--yes", false},
+                                                   {"--out"}}};
 constexpr std::array<OptionSpec, 2> kOrderOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 4> kExportOptions{
     {{"--out"}, {"--events"}, {"--duplicate-outside", false}, {"--fis-only", false}}};
@@ -45,10 +71,22 @@ constexpr std::array<OptionSpec, 6> kJudgeOptions{
 constexpr std::array<std::string_view, 1> kJudgeArguments{"ENTRY"};
 constexpr std::array<OptionSpec, 2> kPeopleOptions{{{"--name"}, {"--id"}}};
 constexpr std::array<std::string_view, 1> kPeopleArguments{"HOMEDIR"};
-constexpr std::array<OptionSpec, 16> kReportOptions{
-    {{"--format"}, {"--order"}, {"--event"}, {"--run"}, {"--sex"}, {"--heat"}, {"--lang"},
-     {"--draft", false}, {"--title"}, {"--option1", false}, {"--option2", false}, {"--formulas"},
-     {"--include-all", false}, {"--fis-only", false}, {"--type"}, {"--out"}}};
+constexpr std::array<OptionSpec, 16> kReportOptions{{{"--format"},
+                                                     {"--order"},
+                                                     {"--event"},
+                                                     {"--run"},
+                                                     {"--sex"},
+                                                     {"--heat"},
+                                                     {"--lang"},
+                                                     {"--draft", false},
+                                                     {"--title"},
+                                                     {"--option1", false},
+                                                     {"--option2", false},
+                                                     {"--formulas"},
+                                                     {"--include-all", false},
+                                                     {"--fis-only", false},
+                                                     {"--type"},
+                                                     {"--out"}}};
 constexpr std::array<std::string_view, 2> kResaveArguments{"IN.vlm", "OUT.vlm"};
 constexpr std::array<OptionSpec, 2> kStandingsOptions{{{"--event"}, {"--run"}}};
 constexpr std::array<OptionSpec, 2> kTdOptions{{{"--template"}, {"--out"}}};
@@ -67,6 +105,15 @@ std::span<const Command> allCommands() {
               "(the US or the Canadian list), the person's name, national number, FIS code "
               "(FIS meets only), sex and birth date, then the matched entrant's columns.",
               kAutoregOptions, kMeetArgument, runAutoreg},
+      Command{"bracket", "MEET.vlm --event CODE [--sex F|M]",
+              "Brings a dual moguls bracket up to date and prints its rounds and final places.",
+              "For each sex (women first, or the one of --sex), for every round a line "
+              "'round <r>', then one line per heat: the heat label, then bib, name and points "
+              "of each skier and the bib of the winner, tab-separated (empty cells for a bye "
+              "or an open heat); then one line per final place: 'place <p>', bib, name and "
+              "the event result with 7 decimals. Scores of skiers who lost their place are "
+              "left as they are.",
+              kBracketOptions, kMeetArgument, runBracket},
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               "Line 1: the DD in thousandths (moguls: one number per jump). Then "
@@ -88,8 +135,7 @@ std::span<const Command> allCommands() {
               "nothing; OUT.vlm is written only when the draw "
               "completed. A check or a cancelled question exits with 1 and writes nothing.",
               kDrawOptions, kMeetArgument, runDraw},
-      Command{"export",
-              "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
+      Command{"export", "MEET.vlm --out DIR [--events CODE,...] [--duplicate-outside] [--fis-only]",
               "Writes the results archive for the national association and FIS into DIR (one "
               "XML document per event and sex and the meet file) and prints its path; "
               "--fis-only leaves out skiers without a FIS code.",
@@ -111,6 +157,19 @@ std::span<const Command> allCommands() {
               kGeneratePeopleOptions,
               {},
               runGeneratePeople},
+      Command{"heat",
+              "MEET.vlm --event CODE --round R --bib B [--judges 3,2,4,1,3] "
+              "[--status ok|dns|dnf|dsq|nos] [--other-status ...] [--autofill] [--yes|--no] "
+              "--out OUT.vlm",
+              "Enters one dual heat as the two-at-a-time heat screen accepts it.",
+              "The skier with the bib is Competitor1, the skier it races in the round "
+              "Competitor2; --judges are Competitor1's points per judge (--autofill gives "
+              "Competitor2 the rest of each judge's range); the statuses are those chosen on "
+              "the screen. Questions take their default answer, or Yes/OK with --yes, "
+              "No/Cancel with --no. Prints '<bib>\t<points>' for both skiers and writes the "
+              "meet with the bracket brought up to date to OUT.vlm; a refused heat exits "
+              "with 1 and writes nothing.",
+              kHeatOptions, kMeetArgument, runHeat},
       Command{"info",
               "MEET.vlm",
               "Reads a meet file and prints its code, title, events and entrants.",
@@ -134,8 +193,7 @@ std::span<const Command> allCommands() {
               "its message, and exits with 1. An entry that starts with \"--\" goes last, "
               "after \"--\".",
               kJudgeOptions, kJudgeArguments, runJudge},
-      Command{"order",
-              "MEET.vlm --event CODE --run N",
+      Command{"order", "MEET.vlm --event CODE --run N",
               "Prints the start list of a run and the stamp of the event's last draw.",
               "One line per skier with a position: \"<position>\\t<sex>\\t<bib>\\t<name>\"; a "
               "run numbered per sex lists the women, then the men. Last line \"stamp: <the "

@@ -248,9 +248,10 @@ DualBracket Advance(ProgramContext& ctx, Meet& meet, int e, bool male, Ineligibl
   return bracket;
 }
 
-void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e) {
+void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e, bool checkIneligible) {
   if (e < 0 || e >= meet.eventCount || meet.events[e].ruleSet != RuleSet::Duals) return;
   IneligibleCheck check;
+  check.wanted = checkIneligible;
   Advance(ctx, meet, e, false, check);
   Advance(ctx, meet, e, true, check);
 }

@@ -50,8 +50,10 @@ struct IneligibleCheck {
 // writes the final places. Returns the bracket with its round counts.
 DualBracket Advance(ProgramContext& ctx, Meet& meet, int e, bool male, IneligibleCheck& check);
 
-// Advance for the women, then the men, with a fresh ineligible check.
-void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e);
+// Advance for the women, then the men, with a fresh ineligible check; a
+// caller that must not ask (a script) leaves scores of skiers without a
+// position alone.
+void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e, bool checkIneligible = true);
 
 // The final places of the skiers of the last round: every skier of the sex
 // gets its event result again, which takes the value of a final place where

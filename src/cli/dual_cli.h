@@ -1,0 +1,14 @@
+#pragma once
+// What the dual moguls commands share.
+
+#include <string>
+
+#include "model/meet_records.h"
+
+namespace velmora::cli {
+
+// The index of the dual event with the code; -1, said on standard error, when
+// there is none or it is not a dual event.
+int findDualEvent(const Meet& meet, const std::string& code);
+
+}  // namespace velmora::cli
