@@ -10,7 +10,6 @@
 #include "core/text_format.h"
 #include "model/meet.h"
 #include "scoring/duals.h"
-#include "scoring/format_score.h"
 #include "structure/bracket.h"
 
 namespace velmora::cli {
@@ -19,7 +18,7 @@ namespace {
 std::string pointsCell(const Entrant& skier, int e, int r) {
   const RunScore* run = findRunScore(skier, e, r);
   if (!run || (run->status == RunStatus::Ok && run->runPoints < 0)) return std::string();
-  return trimmed(FormatScore(run->runPoints, 7, 2));
+  return heatPointsText(run->runPoints);
 }
 
 // The heats a round of the bracket races: all of the first round's table,

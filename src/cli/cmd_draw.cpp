@@ -18,8 +18,6 @@
 namespace velmora::cli {
 namespace {
 
-
-
 // "F,M" as two whole numbers.
 std::optional<std::pair<int, int>> numberPair(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;

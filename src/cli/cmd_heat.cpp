@@ -10,7 +10,6 @@
 #include "cli/dual_cli.h"
 #include "model/meet.h"
 #include "scoring/duals.h"
-#include "scoring/format_score.h"
 #include "structure/bracket.h"
 #include "structure/dual_heat.h"
 
@@ -135,8 +134,7 @@ int runHeat(CommandLine& line) {
   for (const DualHeatSide& side : form.side) {
     const Entrant& skier = meet.entrant(side.entrant);
     const RunScore* run = findRunScore(skier, e, r);
-    printLine(std::to_string(skier.bib) + "\t" +
-              trimmed(FormatScore(run ? run->runPoints : -1, 7, 2)));
+    printLine(std::to_string(skier.bib) + "\t" + heatPointsText(run ? run->runPoints : -1));
   }
   return kExitOk;
 }

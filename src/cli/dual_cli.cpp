@@ -1,7 +1,10 @@
 #include "cli/dual_cli.h"
 
 #include "cli/cli_command.h"
+#include "cli/cli_session.h"
+#include "core/text_format.h"
 #include "model/meet.h"
+#include "scoring/format_score.h"
 
 namespace velmora::cli {
 
@@ -16,6 +19,10 @@ int findDualEvent(const Meet& meet, const std::string& code) {
     return -1;
   }
   return e;
+}
+
+std::string heatPointsText(double points) {
+  return points >= 0 ? formatPrintf("%.2f", points) : trimmed(FormatScore(points, 7, 2));
 }
 
 }  // namespace velmora::cli

@@ -11,4 +11,8 @@ namespace velmora::cli {
 // there is none or it is not a dual event.
 int findDualEvent(const Meet& meet, const std::string& code);
 
+// Heat points with two decimals, 0.00 included; a status as its letters
+// (dns, dnf, dsq, noS).
+std::string heatPointsText(double points);
+
 }  // namespace velmora::cli
