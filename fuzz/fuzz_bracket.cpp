@@ -39,12 +39,17 @@ void addSkiers(Meet& meet, int e, int n, char sex, int firstBib) {
   }
 }
 
-int seatAt(const Meet& meet, int e, bool male, int r, int position) {
+// The skier index at every position of run r (-1 where empty).
+std::vector<int> seatsOf(const Meet& meet, int e, bool male, int r) {
+  std::vector<int> seats(2 * kMaxDualSkiers + 2, -1);
   for (int i = 0; i < meet.entrantCount(); ++i) {
     const Entrant& skier = meet.entrant(i);
-    if (inMenBracket(skier) == male && BracketPosition(skier, e, r) == position) return i;
+    const int position = BracketPosition(skier, e, r);
+    if (inMenBracket(skier) == male && position < static_cast<int>(seats.size())) {
+      seats[static_cast<std::size_t>(position)] = i;
+    }
   }
-  return -1;
+  return seats;
 }
 
 void checkSeats(const Meet& meet, int e, bool male) {
@@ -116,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int runoffs[] = {0, 4, 8};
   event.runoffFemale = runoffs[in.below(3)];
   event.runoffMale = runoffs[in.below(3)];
-  const int women = 2 + (in.byte() * 256 + in.byte()) % (kMaxDualSkiers - 1);
+  // Mostly small brackets, which play fast; any size up to 512 as well.
+  const int women =
+      2 + (in.flag() ? in.below(40) : (in.byte() * 256 + in.byte()) % (kMaxDualSkiers - 1));
   const int men = in.below(12);
   addSkiers(meet, e, women, 'F', 1);
   addSkiers(meet, e, men, 'M', 1001);
@@ -133,16 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool seeded = SeedDual(ctx, meet, request, male, random);
     prompter.clear();
     checkSeats(meet, e, male);
-    if (!seeded) continue;
-
     const int rounds = DualRoundsFor(meet, e, male);
+    if (!seeded || rounds < 1) continue;
     bool decided = true;
     IneligibleCheck check;
     for (int r = 0; r < rounds; ++r) {
       Advance(ctx, meet, e, male, check);
+      const std::vector<int> seats = seatsOf(meet, e, male, r);
       for (int k = 1; k <= kMaxDualSkiers; ++k) {
-        const int a = seatAt(meet, e, male, r, 2 * k - 1);
-        const int b = seatAt(meet, e, male, r, 2 * k);
+        const int a = seats[static_cast<std::size_t>(2 * k - 1)];
+        const int b = seats[static_cast<std::size_t>(2 * k)];
         if (a < 0 || b < 0) continue;
         decided = playHeat(in, ctx, meet, e, r, a, b) && decided;
       }
@@ -165,8 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A correction of an earlier heat, with the questions answered by the input.
     if (rounds >= 2 && !in.done()) {
       const int r = in.below(rounds);
-      const int a = seatAt(meet, e, male, r, 1);
-      const int b = seatAt(meet, e, male, r, 2);
+      const std::vector<int> seats = seatsOf(meet, e, male, r);
+      const int a = seats[1];
+      const int b = seats[2];
       if (a >= 0 && b >= 0) playHeat(in, ctx, meet, e, r, a, b);
       for (int q = 0; q < 4; ++q) prompter.queue(in.flag() ? Answer::Yes : Answer::No);
       IneligibleCheck again;

@@ -127,11 +127,13 @@ std::span<const Command> allCommands() {
               "[--source CODE] [--current-registration] [--cutoff F,M] [--bye F,M] "
               "[--finish reverse|best:F,M|random] [--copy-to-bibs] [--people HOMEDIR] [--yes] "
               "--out OUT.vlm",
-              "Draws the start order of one run (order types 0..8) as the run-order wizard "
+              "Draws the start order of one run (order types 0..11) as the run-order wizard "
               "hands it over; questions take their preselected answer, or OK/Yes with --yes.",
               "N counts runs from 1. T is the order type: 0 by sex, 1 by group and sex, 2 by "
               "oldest group and sex, 3 by group, 4 for FW, 5 by heat, 6 from the results of the "
-              "previous run or another event, 7 copy of the previous run, 8 add/delete. Prints "
+              "previous run or another event, 7 copy of the previous run, 8 add/delete; dual "
+              "events take 9 seeds from the results of --source, 10 the seeds the skiers hold, "
+              "11 national points, and get their bracket. Prints "
               "nothing; OUT.vlm is written only when the draw "
               "completed. A check or a cancelled question exits with 1 and writes nothing.",
               kDrawOptions, kMeetArgument, runDraw},

@@ -104,7 +104,10 @@ int DualFinalPlace(const Meet& meet, const Entrant& entrant, int e, int rounds) 
 }
 
 double DualEventResult(const Meet& meet, const Entrant& entrant, int e) {
-  const int rounds = DualRoundsFor(meet, e, inMenBracket(entrant));
+  return DualEventResultFor(meet, entrant, e, DualRoundsFor(meet, e, inMenBracket(entrant)));
+}
+
+double DualEventResultFor(const Meet& meet, const Entrant& entrant, int e, int rounds) {
   if (const int place = DualFinalPlace(meet, entrant, e, rounds); place > 0) {
     return DualPlacePoints(place);
   }

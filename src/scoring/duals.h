@@ -64,6 +64,8 @@ int DualFinalPlace(const Meet& meet, const Entrant& entrant, int e, int rounds);
 // no-show overrides of the event result: the value of its final place, else
 // that of the round of its last heat.
 double DualEventResult(const Meet& meet, const Entrant& entrant, int e);
+// The same in a bracket of `rounds` rounds.
+double DualEventResultFor(const Meet& meet, const Entrant& entrant, int e, int rounds);
 
 // " (F 3r)": the bracket, the heat of the position and, before the run after
 // the last round, the course: as chosen, or red for the upper position of

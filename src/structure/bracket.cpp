@@ -244,7 +244,7 @@ DualBracket Advance(ProgramContext& ctx, Meet& meet, int e, bool male, Ineligibl
     }
     checkIneligible(ctx, meet, e, male, r, check);
   }
-  PlaceFinalists(meet, e, male, rounds);
+  PlaceFinalists(meet, e, male);
   return bracket;
 }
 
@@ -256,13 +256,7 @@ void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e, bool checkIneligible) {
   Advance(ctx, meet, e, true, check);
 }
 
-void PlaceFinalists(Meet& meet, int e, bool male, int rounds) {
-  for (int i = 0; i < meet.entrantCount(); ++i) {
-    Entrant& skier = meet.entrant(i);
-    if (inMenBracket(skier) != male) continue;
-    ComputeEventResult(meet, skier, e, std::max(rounds - 1, 0));
-  }
-}
+void PlaceFinalists(Meet& meet, int e, bool male) { ComputeDualEventResults(meet, e, male); }
 
 void WarnIncompleteRound(ProgramContext& ctx, const Meet& meet, int e, int r) {
   for (const bool male : {false, true}) {

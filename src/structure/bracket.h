@@ -58,7 +58,7 @@ void AdvanceBoth(ProgramContext& ctx, Meet& meet, int e, bool checkIneligible = 
 // The final places of the skiers of the last round: every skier of the sex
 // gets its event result again, which takes the value of a final place where
 // it holds one.
-void PlaceFinalists(Meet& meet, int e, bool male, int rounds);
+void PlaceFinalists(Meet& meet, int e, bool male);
 
 // When the heat entry opens round r: one warning for each sex with fewer
 // skiers in the round than its heats need.

@@ -135,7 +135,7 @@ bool Draw(ProgramContext& ctx, Meet& meet, RunOrderRequest& request) {
   writePlan(work, options);
   if (dual) seedDualBrackets(work);
   writeDrawRows(work, isResultsOrder(drawn.orderType));
-  recordDraw(work, requested == OrderType::DualFromEvent ? OrderType::ByResults : requested);
+  recordDraw(work, requested);
   if (work.plan.bibWarning) ctx.say(StructureMsg::DrawNoBibWarning, Buttons::Ok, Icon::Warning);
   if (work.plan.usesHeats && !ctx.hints.manualHeats) {
     ctx.hints.manualHeats = true;

@@ -110,7 +110,7 @@ void storeHeat(ProgramContext& ctx, Meet& meet, const DualHeatForm& form) {
     ComputeRunScore(ctx, meet, meet.entrant(side.entrant), e, r);
   const Entrant& first = meet.entrant(form.side[0].entrant);
   const int rounds = DualRoundsFor(meet, e, inMenBracket(first));
-  if (r >= rounds - 1) PlaceFinalists(meet, e, inMenBracket(first), rounds);
+  if (r >= rounds - 1) PlaceFinalists(meet, e, inMenBracket(first));
   if (form.firstOnBlue != form.firstOnBlueAtOpening) {
     runScore(ctx, meet.entrant(form.side[0].entrant), e, r).course =
         form.firstOnBlue ? kCourseBlue : kCourseRed;
@@ -281,6 +281,17 @@ DualPick pickDualSkier(ProgramContext& ctx, Meet& meet, int e, int currentRun, i
   return pick;
 }
 
+bool enterKnockoutRun(ProgramContext& ctx, Meet& meet, int e, int r, int entrantIndex,
+                      const std::function<bool()>& screen) {
+  Event& event = meet.events[static_cast<std::size_t>(e)];
+  const RuleSet ruleSet = event.ruleSet;
+  event.ruleSet = RuleSet::Aerials;
+  const bool stored = screen();
+  event.ruleSet = ruleSet;
+  ComputeRunScore(ctx, meet, meet.entrant(entrantIndex), e, r);
+  return stored;
+}
+
 void finishSingleSkierHeat(ProgramContext& ctx, Meet& meet, int e, int r, int entrantIndex,
                            bool courseChanged, bool onBlue) {
   Entrant& skier = meet.entrant(entrantIndex);
@@ -300,7 +311,7 @@ void finishSingleSkierHeat(ProgramContext& ctx, Meet& meet, int e, int r, int en
     }
   }
   const int rounds = DualRoundsFor(meet, e, inMenBracket(skier));
-  if (r >= rounds - 1) PlaceFinalists(meet, e, inMenBracket(skier), rounds);
+  if (r >= rounds - 1) PlaceFinalists(meet, e, inMenBracket(skier));
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 // heat is stored or abandoned.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/context.h"
@@ -87,6 +88,12 @@ struct DualPick {
 // "Old dual single entry".
 DualPick pickDualSkier(ProgramContext& ctx, Meet& meet, int e, int currentRun, int entrantIndex,
                        bool singleEntry);
+
+// A dual aerials knockout skier's run on the single-skier screen: the event
+// counts as Aerials while `screen` runs; then its rule set is put back and the
+// run computed again. Returns what the screen returned.
+bool enterKnockoutRun(ProgramContext& ctx, Meet& meet, int e, int r, int entrantIndex,
+                      const std::function<bool()>& screen);
 
 // After the single-skier entry stored a heat: a DNF against an opponent
 // without points gives the opponent the heat (all judges 0); a heat of the

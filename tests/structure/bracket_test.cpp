@@ -249,6 +249,12 @@ TEST(Advance, EightSkiersWithRunoffTo8PlaceEveryone) {
   playFavourites(world);
   EXPECT_EQ(resultsOfBibs(world, 8),
             (std::vector<double>{30.00, 29.40, 28.81, 28.23, 27.67, 27.11, 26.57, 26.04}));
+  // Recomputing the event keeps the final places; a disqualified finalist
+  // drops out of them.
+  world.bib(2).disqualified[world.e] = true;
+  RecomputeEvent(world.w.ctx, world.w.meet, world.e);
+  EXPECT_EQ(resultsOfBibs(world, 8),
+            (std::vector<double>{30.00, -3, 28.81, 28.23, 27.67, 27.11, 26.57, 26.04}));
 }
 
 TEST(Advance, SixteenSkiersRunoffTo4AndTheQuarterFinalLoser) {

@@ -445,5 +445,26 @@ TEST(SingleSkierDualEntry, DnfHandsTheHeatToTheOpponent) {
   EXPECT_EQ(world.position(4, 1), 1);
 }
 
+TEST(KnockoutRun, ScoredAsAerialsWhileTheScreenIsOpen) {
+  HeatWorld world(3);
+  world.event().discipline = Discipline::Knockout;
+  const bool stored =
+      enterKnockoutRun(world.w.ctx, world.w.meet, world.e, 0, world.indexOf(1), [&] {
+        EXPECT_EQ(world.event().ruleSet, RuleSet::Aerials);
+        RunScore& run = runScore(world.w.ctx, world.bib(1), world.e, 0);
+        run.judge = {5.0, 6.0, 7.0, -1, -1, -1, -1};
+        markScored(world.w.meet, world.bib(1), world.e, 0);
+        return true;
+      });
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(world.event().ruleSet, RuleSet::Duals);
+  // Aerial arithmetic: the judges' total times the jump's degree of
+  // difficulty, 0 without a jump (a heat would give the plain sum, 18).
+  const RunScore* run = findRunScore(world.bib(1), world.e, 0);
+  EXPECT_DOUBLE_EQ(run->totalPoints, 18.0);
+  EXPECT_DOUBLE_EQ(run->runPoints, 0.0);
+  EXPECT_GE(world.bib(1).lastRun[world.e], 0);
+}
+
 }  // namespace
 }  // namespace velmora
