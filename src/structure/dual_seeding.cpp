@@ -221,9 +221,8 @@ void openManualSeeding(ProgramContext& ctx, Meet& meet, int e, bool male) {
   }
 }
 
-std::optional<double> setManualSeed(ProgramContext& ctx, Meet& meet, int e, bool male, int bib,
+std::optional<double> setManualSeed(ProgramContext& ctx, Meet& meet, bool male, int bib,
                                     double value, DrawRandom& random) {
-  (void)e;
   if (bib <= 0) {
     ctx.say(StructureMsg::DualIllegalBib, Buttons::Ok, Icon::Warning);
     return std::nullopt;

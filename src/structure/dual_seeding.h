@@ -39,7 +39,7 @@ void openManualSeeding(ProgramContext& ctx, Meet& meet, int e, bool male);
 
 // Do It! with a bib and a seed value. Returns the value proposed next, or
 // nothing when the seed was not set (the message said why).
-std::optional<double> setManualSeed(ProgramContext& ctx, Meet& meet, int e, bool male, int bib,
+std::optional<double> setManualSeed(ProgramContext& ctx, Meet& meet, bool male, int bib,
                                     double value, DrawRandom& random);
 
 // OK of the screen: false, with the message, when too many skiers are

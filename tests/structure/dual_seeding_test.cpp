@@ -74,7 +74,7 @@ TEST(DualManualSeeding, SeedBetweenTwoOthersThroughTheScreen) {
                                                      bool male) {
     openManualSeeding(ctx, meet, e, male);
     DrawRandom random(1);
-    EXPECT_EQ(setManualSeed(ctx, meet, e, male, 4, 2.5, random), std::optional<double>(3.0));
+    EXPECT_EQ(setManualSeed(ctx, meet, male, 4, 2.5, random), std::optional<double>(3.0));
     return true;
   };
   world.w.prompter.queue(Answer::Yes);
@@ -128,8 +128,7 @@ TEST(DualManualSeeding, DoItChecks) {
     world.w.prompter.clear();
     for (Answer answer : row.answers) world.w.prompter.queue(answer);
     DrawRandom random(5);
-    const auto next =
-        setManualSeed(world.w.ctx, world.w.meet, world.e, false, row.bib, row.value, random);
+    const auto next = setManualSeed(world.w.ctx, world.w.meet, false, row.bib, row.value, random);
     EXPECT_EQ(world.w.prompter.texts(), std::vector<std::string>{row.message});
     EXPECT_EQ(next.has_value(), row.set);
     if (row.set) {
