@@ -7,11 +7,13 @@
 namespace velmora::cli {
 
 int runAutoreg(CommandLine& line);
+int runBracket(CommandLine& line);
 int runDd(CommandLine& line);
 int runDraw(CommandLine& line);
 int runExport(CommandLine& line);
 int runGenerate(CommandLine& line);
 int runGeneratePeople(CommandLine& line);
+int runHeat(CommandLine& line);
 int runImportCsv(CommandLine& line);
 int runInfo(CommandLine& line);
 int runJudge(CommandLine& line);
@@ -29,6 +31,17 @@ constexpr std::array<std::string_view, 1> kMeetArgument{"MEET.vlm"};
 
 constexpr std::array<OptionSpec, 5> kAutoregOptions{
     {{"--people"}, {"--country"}, {"--mark-fixes", false}, {"--apply", false}, {"--out"}}};
+constexpr std::array<OptionSpec, 2> kBracketOptions{{{"--event"}, {"--sex"}}};
+constexpr std::array<OptionSpec, 11> kHeatOptions{{{"--event"},
+                                                   {"--round"},
+                                                   {"--bib"},
+                                                   {"--judges"},
+                                                   {"--status"},
+                                                   {"--other-status"},
+                                                   {"--autofill", false},
+                                                   {"--yes", false},
+                                                   {"--no", false},
+                                                   {"--out"}}};
 constexpr std::array<OptionSpec, 4> kDdOptions{
     {{"--mode"}, {"--sex"}, {"--meet"}, {"--discipline"}}};
 constexpr std::array<std::string_view, 1> kDdArguments{"CODE"};
@@ -99,6 +112,15 @@ std::span<const Command> allCommands() {
               "(the US or the Canadian list), the person's name, national number, FIS code "
               "(FIS meets only), sex and birth date, then the matched entrant's columns.",
               kAutoregOptions, kMeetArgument, runAutoreg},
+      Command{"bracket", "MEET.vlm --event CODE [--sex F|M]",
+              "Brings a dual moguls bracket up to date and prints its rounds and final places.",
+              "For each sex (women first, or the one of --sex), for every round a line "
+              "'round <r>', then one line per heat: the heat label, then bib, name and points "
+              "of each skier and the bib of the winner, tab-separated (empty cells for a bye "
+              "or an open heat); then one line per final place: 'place <p>', bib, name and "
+              "the event result with 7 decimals. Scores of skiers who lost their place are "
+              "left as they are.",
+              kBracketOptions, kMeetArgument, runBracket},
       Command{"dd", "CODE [--mode aerial|mogul] [--sex M|F] [--meet CODE] [--discipline D]",
               "Prints the degree of difficulty of a jump code (moguls: two codes as 'DTS/3p').",
               "Line 1: the DD in thousandths (moguls: one number per jump). Then "
@@ -112,11 +134,13 @@ std::span<const Command> allCommands() {
               "[--source CODE] [--current-registration] [--cutoff F,M] [--bye F,M] "
               "[--finish reverse|best:F,M|random] [--copy-to-bibs] [--people HOMEDIR] [--yes] "
               "--out OUT.vlm",
-              "Draws the start order of one run (order types 0..8) as the run-order wizard "
+              "Draws the start order of one run (order types 0..11) as the run-order wizard "
               "hands it over; questions take their preselected answer, or OK/Yes with --yes.",
               "N counts runs from 1. T is the order type: 0 by sex, 1 by group and sex, 2 by "
               "oldest group and sex, 3 by group, 4 for FW, 5 by heat, 6 from the results of the "
-              "previous run or another event, 7 copy of the previous run, 8 add/delete. Prints "
+              "previous run or another event, 7 copy of the previous run, 8 add/delete; dual "
+              "events take 9 seeds from the results of --source, 10 the seeds the skiers hold, "
+              "11 national points, and get their bracket. Prints "
               "nothing; OUT.vlm is written only when the draw "
               "completed. A check or a cancelled question exits with 1 and writes nothing.",
               kDrawOptions, kMeetArgument, runDraw},
@@ -142,6 +166,19 @@ std::span<const Command> allCommands() {
               kGeneratePeopleOptions,
               {},
               runGeneratePeople},
+      Command{"heat",
+              "MEET.vlm --event CODE --round R --bib B [--judges 3,2,4,1,3] "
+              "[--status ok|dns|dnf|dsq|nos] [--other-status ...] [--autofill] [--yes|--no] "
+              "--out OUT.vlm",
+              "Enters one dual heat as the two-at-a-time heat screen accepts it.",
+              "The skier with the bib is Competitor1, the skier it races in the round "
+              "Competitor2; --judges are Competitor1's points per judge (--autofill gives "
+              "Competitor2 the rest of each judge's range); the statuses are those chosen on "
+              "the screen. Questions take their default answer, or Yes/OK with --yes, "
+              "No/Cancel with --no. Prints '<bib>\t<points>' for both skiers and writes the "
+              "meet with the bracket brought up to date to OUT.vlm; a refused heat exits "
+              "with 1 and writes nothing.",
+              kHeatOptions, kMeetArgument, runHeat},
       Command{"import-csv",
               "MEET.vlm SHEET.csv [--default-sex F|M] [--default-event CODE] --out OUT.vlm",
               "Imports the entrants of a comma-separated spreadsheet into a meet that has none "

@@ -41,6 +41,12 @@ int CliSession::saveOrFail(const std::string& path) {
   return saveMeetFile(ctx, meet, path) ? kExitOk : fail("cannot write " + path);
 }
 
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void printLine(const std::string& cp1252Text) {
   const std::string text = cp1252ToUtf8(cp1252Text);
   std::fwrite(text.data(), 1, text.size(), stdout);

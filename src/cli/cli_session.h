@@ -31,6 +31,9 @@ struct CliSession {
   int saveOrFail(const std::string& path);
 };
 
+// The text without the blanks around it (a padded score's figure).
+std::string trimmed(const std::string& text);
+
 // Prints Windows-1252 text to standard output as UTF-8.
 void printLine(const std::string& cp1252Text);
 

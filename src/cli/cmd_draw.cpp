@@ -18,8 +18,6 @@
 namespace velmora::cli {
 namespace {
 
-
-
 // "F,M" as two whole numbers.
 std::optional<std::pair<int, int>> numberPair(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
@@ -39,7 +37,8 @@ bool acceptPages(CliSession& session, RunOrderRequest& request) {
   const bool finals =
       request.orderType == OrderType::ByHeat && QualifierOf(meet, request.event) >= 0;
   const bool firstRunResults = request.orderType == OrderType::ByResults && request.run == 0;
-  if ((finals || firstRunResults) && !acceptSourceEvent(ctx, meet, request)) {
+  const bool dualFromEvent = request.orderType == OrderType::DualFromEvent;
+  if ((finals || firstRunResults || dualFromEvent) && !acceptSourceEvent(ctx, meet, request)) {
     return false;
   }
   if (request.orderType == OrderType::ByHeat && !finals &&
@@ -47,7 +46,9 @@ bool acceptPages(CliSession& session, RunOrderRequest& request) {
       !checkAgeGroupHeats(ctx, meet, request)) {
     return false;
   }
-  if (request.orderType == OrderType::ByResults || finals) return acceptCutoffs(ctx, meet, request);
+  if (request.orderType == OrderType::ByResults || finals || dualFromEvent) {
+    return acceptCutoffs(ctx, meet, request);
+  }
   return true;
 }
 
@@ -56,7 +57,7 @@ bool acceptPages(CliSession& session, RunOrderRequest& request) {
 int runDraw(CommandLine& line) {
   const auto eventCode = line.required("--event");
   const auto runNumber = line.number("--run", 1, kRunSlots);
-  const auto type = line.number("--type", 0, orderTypeNumber(OrderType::AddDelete));
+  const auto type = line.number("--type", 0, orderTypeNumber(OrderType::DualNational));
   const auto seed = line.number("--seed", 0, std::numeric_limits<int>::max());
   const auto sexText = line.value("--sex");
   const auto insertText = line.value("--insert");
@@ -172,11 +173,14 @@ int runDraw(CommandLine& line) {
   if (bye) std::tie(request.byeFemale, request.byeMale) = *bye;
 
   if (!checkOrderType(session.ctx, meet, request)) return fail("the draw was not made");
-  if (meet.events[e].ruleSet == RuleSet::Duals) {
-    return fail("dual events are seeded into their bracket, which this command does not draw");
+  const bool dualType = request.orderType >= OrderType::DualFromEvent;
+  if ((meet.events[e].ruleSet == RuleSet::Duals) != dualType) {
+    return fail(dualType ? "types 9 to 11 seed dual events only"
+                         : "dual events are seeded with types 9 to 11");
   }
   const bool fromEventPage = (request.orderType == OrderType::ByHeat && qualifier >= 0) ||
-                             (request.orderType == OrderType::ByResults && request.run == 0);
+                             (request.orderType == OrderType::ByResults && request.run == 0) ||
+                             request.orderType == OrderType::DualFromEvent;
   if (sourceCode && !fromEventPage) {
     return line.usageError("--source is for a results order on run 1 or the heats of a finals");
   }

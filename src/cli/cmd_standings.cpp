@@ -10,16 +10,6 @@
 #include "scoring/sort_keys.h"
 
 namespace velmora::cli {
-namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 int runStandings(CommandLine& line) {
   const auto eventCode = line.required("--event");
   const auto runNumber = line.number("--run", 1, kRunSlots);

@@ -30,6 +30,11 @@ Answer StderrPrompter::answerTaken(const Prompt& prompt) const {
       if (answerFits(prompt, yes)) return yes;
     }
   }
+  if (answerNo_) {
+    for (const Answer no : {Answer::No, Answer::Cancel}) {
+      if (answerFits(prompt, no)) return no;
+    }
+  }
   return defaultAnswer(prompt);
 }
 

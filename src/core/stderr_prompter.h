@@ -2,8 +2,8 @@
 // The prompter of velmora-cli: each message goes to standard error on one
 // line, "message: <text> [<answer taken>]" in UTF-8 ("message: line <n>:
 // <text> [<answer>]" for a message about a line of a file being read), and is
-// answered with its default answer, or, when asked to, with OK or Yes wherever
-// the question offers it. Progress and status texts are not
+// answered with its default answer, or, when asked to, with OK or Yes (or
+// with No, else Cancel) wherever the question offers it. Progress and status texts are not
 // printed: scripts read standard error.
 
 #include <cstdio>
@@ -24,6 +24,9 @@ class StderrPrompter : public Prompter {
 
   // Answer OK or Yes where offered instead of the default answer.
   void setAnswerYes(bool on) { answerYes_ = on; }
+  // Answer No where offered, else Cancel where offered, instead of the
+  // default answer.
+  void setAnswerNo(bool on) { answerNo_ = on; }
 
   Answer ask(const Prompt& prompt) override;
   void setStatusText(std::string_view) override {}
@@ -36,6 +39,7 @@ class StderrPrompter : public Prompter {
 
   std::FILE* out_;
   bool answerYes_ = false;
+  bool answerNo_ = false;
 };
 
 }  // namespace velmora

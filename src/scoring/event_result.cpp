@@ -147,6 +147,17 @@ bool didNotFinish(const DecidingRuns& runs) {
 
 }  // namespace
 
+void ComputeDualEventResults(Meet& meet, int e, bool male) {
+  if (e < 0 || e >= meet.eventCount) return;
+  const int rounds = DualRoundsFor(meet, e, male);
+  for (auto& entrant : meet.entrants) {
+    if (inMenBracket(*entrant) != male) continue;
+    double result = DualEventResultFor(meet, *entrant, e, rounds);
+    applyOverrides(meet, *entrant, e, result);
+    entrant->eventScore[e] = result;
+  }
+}
+
 void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r, ResultsFor resultsFor) {
   if (e < 0 || e >= meet.eventCount) return;
   const Event& event = meet.events[e];

@@ -49,6 +49,10 @@ void ComputeRunScore(ProgramContext& ctx, Meet& meet, Entrant& entrant, int e, i
 void ComputeEventResult(Meet& meet, Entrant& entrant, int e, int r,
                         ResultsFor resultsFor = ResultsFor::Standings);
 
+// The result in dual event e of every skier of one bracket (women, or men),
+// from the heats and the final places its rounds hold.
+void ComputeDualEventResults(Meet& meet, int e, bool male);
+
 // ComputeRunScore of run r of event e for every entrant.
 void RecomputeEventRun(ProgramContext& ctx, Meet& meet, int e, int r,
                        ResultsFor resultsFor = ResultsFor::Standings);

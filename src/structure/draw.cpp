@@ -10,6 +10,7 @@
 #include "structure/draw_heats.h"
 #include "structure/draw_numbering.h"
 #include "structure/draw_results.h"
+#include "structure/dual_seeding.h"
 #include "structure/structure_messages.h"
 
 namespace velmora {
@@ -88,8 +89,12 @@ bool Draw(ProgramContext& ctx, Meet& meet, RunOrderRequest& request) {
   const int e = request.event;
   if (!checkEvent(ctx, meet, e, kUnit, __LINE__)) return false;
   if (request.run < 0 || request.run >= runsAllowed(meet, e)) return false;
-  // Dual seeds go into the bracket, which this draw does not build.
-  if (isDualEvent(meet.events[e])) return false;
+  const bool dual = isDualEvent(meet.events[e]);
+  const bool dualType = request.orderType == OrderType::DualFromEvent ||
+                        request.orderType == OrderType::DualManual ||
+                        request.orderType == OrderType::DualNational;
+  // A dual event is seeded into its bracket, and only so.
+  if (dual != dualType) return false;
   if (request.orderType == OrderType::ByCopy && request.run == 0) {
     ctx.say(StructureMsg::DrawCopyOnlyRunTwo, Buttons::Ok, Icon::Warning);
     return false;
@@ -112,15 +117,25 @@ bool Draw(ProgramContext& ctx, Meet& meet, RunOrderRequest& request) {
     drawn.sourceEvent = QualifierOf(meet, e);
   }
 
+  // The seeds of a bracket are the positions of its first round.
+  if (dual) drawn.run = 0;
+
   loadEventBibs(meet, e);
   DrawWork work(ctx, meet, drawn);
-  if (!planDraw(work)) return false;
+  if (dual && runHoldsPositions(meet, e, 0)) {
+    if (!okToGoOn(ctx, StructureMsg::DrawOrderWasSet) || !confirmDualRedraw(ctx)) return false;
+    work.plan.orderConfirmed = true;
+  }
+  const bool planned =
+      dual && drawn.orderType != OrderType::DualFromEvent ? planDualSeeds(work) : planDraw(work);
+  if (!planned) return false;
   BibOptionChanges options;
   if (!confirmWrite(work, options)) return false;
 
   writePlan(work, options);
+  if (dual) seedDualBrackets(work);
   writeDrawRows(work, isResultsOrder(drawn.orderType));
-  recordDraw(work, requested == OrderType::DualFromEvent ? OrderType::ByResults : requested);
+  recordDraw(work, requested);
   if (work.plan.bibWarning) ctx.say(StructureMsg::DrawNoBibWarning, Buttons::Ok, Icon::Warning);
   if (work.plan.usesHeats && !ctx.hints.manualHeats) {
     ctx.hints.manualHeats = true;

@@ -27,11 +27,10 @@ bool takesHeat(DrawWork& work, const Entrant& entrant) {
          inSexScope(work.request.sexScope, entrant);
 }
 
-// National points for the event's discipline, else a random key below every
-// skier with points.
-void rankingKeys(DrawWork& work) {
+}  // namespace
+
+void nationalPointsKeys(DrawWork& work, Discipline discipline) {
   const NationalRegistry& registry = LoadNationalLists(work.ctx);
-  const Discipline discipline = work.event().discipline;
   for (int index : work.list) {
     Entrant& entrant = work.entrant(index);
     const CUssaPerson* person = registry.findByNationalId(entrant.nationalId);
@@ -39,6 +38,8 @@ void rankingKeys(DrawWork& work) {
     entrant.drawKey = points > 0 ? points : -(work.random.next() / 2);
   }
 }
+
+namespace {
 
 // Heats in list order: 0, 1, ... per sex, wrapping at the sex's heat count.
 void dealHeats(DrawWork& work) {
@@ -100,7 +101,7 @@ bool drawHeats(DrawWork& work) {
       }
       break;
     case HeatAssignment::UsRanking:
-      rankingKeys(work);
+      nationalPointsKeys(work, work.event().discipline);
       sortDrawList(work, SortKey::Sex);
       dealHeats(work);
       break;

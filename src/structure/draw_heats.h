@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+// Every skier's draw key in list order: its national points for the
+// discipline, else a random key below every skier with points.
+void nationalPointsKeys(DrawWork& work, Discipline discipline);
+
 // Plans the heats and positions; false when the user kept the old order.
 bool drawHeats(DrawWork& work);
 

@@ -83,7 +83,7 @@ void placeStarters(DrawWork& work, std::vector<Starter> starters, FinishOrder fi
   SexCounts count;
   for (const Starter& s : starters) (s.male ? count.male : count.female)++;
   auto& position = work.plan.position;
-  if (finish == FinishOrder::Random) {
+  if (finish == FinishOrder::Random && !isDualEvent(work.event())) {
     for (const Starter& s : starters) work.entrant(s.index).drawKey = work.random.next();
     std::stable_sort(starters.begin(), starters.end(), [&](const Starter& a, const Starter& b) {
       return work.entrant(a.index).drawKey < work.entrant(b.index).drawKey;
@@ -97,7 +97,10 @@ void placeStarters(DrawWork& work, std::vector<Starter> starters, FinishOrder fi
   for (const Starter& s : starters) {
     const int n = count.of(s.male);
     int p = n + 1 - s.rank;
-    if (finish == FinishOrder::BestFirst) {
+    // A bracket is seeded by rank: its positions are the seeds.
+    if (isDualEvent(work.event())) {
+      p = s.rank;
+    } else if (finish == FinishOrder::BestFirst) {
       // More best-first places than starters would leave the first
       // positions empty: then everybody starts best first.
       const int best = std::clamp(bestFirstOf(work.request, s.male), 0, n);

@@ -95,9 +95,15 @@ TEST(CliDraw, ACheckThatFailsEndsWithStatusOne) {
             "message: You can only use copy for run 2 [OK]\nvelmora-cli: the draw was not made\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 
-  const auto usage =
+  // The dual types seed dual events only.
+  const auto dual =
       runCli({"draw", meet, "--event", "M", "--run", "1", "--type", "9", "--out", out});
+  EXPECT_EQ(dual.exitCode, 1);
+  EXPECT_EQ(dual.err, "velmora-cli: types 9 to 11 seed dual events only\n");
+  const auto usage =
+      runCli({"draw", meet, "--event", "M", "--run", "1", "--type", "12", "--out", out});
   EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(CliDraw, SecondRunFromTheFirstRunsResultsWithACutoff) {
