@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 
+#include "model/event_kinds.h"
 #include "model/meet.h"
 #include "reports/report_job.h"
 #include "scoring/format_score.h"
@@ -35,9 +37,12 @@ std::string phaseMark(const Entrant& entrant, int e) {
 std::string shownGroup(const ReportJob& job, const Entrant& entrant) {
   std::string group = entrant.group2.empty() ? std::string(1, entrant.sex) : entrant.group2;
   const Event* event = job.currentEvent();
-  if (event && event->usesHeats && event->ruleSet != RuleSet::Duals) {
-    group += "-" + std::to_string(heatOf(entrant, job.event));
-  }
+  if (!event || event->ruleSet == RuleSet::Duals) return group;
+  // A finals list shows the heat the skier came from in the qualifier.
+  const int q = QualifierOf(job.meet, job.event);
+  if (q >= 0 && job.meet.events[q].usesHeats)
+    return group + "~" + std::to_string(heatOf(entrant, q));
+  if (event->usesHeats) group += "-" + std::to_string(heatOf(entrant, job.event));
   return group;
 }
 
@@ -48,16 +53,27 @@ std::string shownLocation(const Meet& meet, const Entrant& entrant) {
 }
 
 void writeColumnHeading(ReportJob& job, const std::string& heading) {
-  std::string shown = heading;
-  std::string underline(heading.size(), ' ');
-  for (std::size_t i = 0; i < heading.size(); ++i) {
-    if (heading[i] != ' ') underline[i] = '=';
-    if (heading[i] == '~') shown[i] = ' ';
+  writeColumnHeading(job, heading, std::nullopt);
+}
+
+void writeColumnHeading(ReportJob& job, const std::string& first,
+                        const std::optional<std::string>& second) {
+  std::vector<std::string> lines{first};
+  if (second) lines.push_back(*second);
+  job.headingWidth = 0;
+  std::string underline;
+  for (std::string& line : lines) {
+    if (underline.size() < line.size()) underline.resize(line.size(), ' ');
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != ' ') underline[i] = '=';
+      if (line[i] == '~') line[i] = ' ';
+    }
+    job.headingWidth = std::max(job.headingWidth, static_cast<int>(line.size()));
   }
   while (!underline.empty() && underline.back() == ' ') underline.pop_back();
-  job.headingWidth = static_cast<int>(heading.size());
-  job.text.appendLine(shown);
+  for (const std::string& line : lines) job.text.appendLine(line);
   job.text.appendLine(underline);
+  if (second) job.text.hints.twoLineHeading = true;
 }
 
 ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request) {
@@ -89,7 +105,9 @@ ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request
                               : airs == MogulAirsStyle::Slashed ? 10
                                                                 : 7;
       const int jumpsWidth = twoLines ? 6 : 12;
-      if (twoLines) layout.secondaryWidth = 4;
+      // Two lines per run leave the air judges 5 wide: at 4 a value such as
+      // "6.50" would run into its neighbour.
+      if (twoLines) layout.secondaryWidth = 5;
       layout.extras = {{ReportsMsg::ColumnJumps, jumpsWidth, -1, V::Jumps},
                        {ReportsMsg::ColumnDd, jumpsWidth, -1, V::JumpDd},
                        {ReportsMsg::ColumnJudge, 6, 2, V::JudgeTotal},
@@ -127,15 +145,22 @@ std::string rightAligned(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
+bool judgeInPart(int j, const ScoreLayout& l, CellPart part) {
+  const bool primary = j < l.primaryJudges;
+  return part == CellPart::All || (part == CellPart::TurnJudges) == primary;
+}
+
 }  // namespace
 
-std::string scoreHeadingCells(const ReportJob& job, bool withEvent) {
+std::string scoreHeadingCells(const ReportJob& job, bool withEvent, CellPart part) {
   const ScoreLayout& l = job.layout;
   std::string cells;
   for (int j = 0; j < l.primaryJudges + l.secondaryJudges; ++j) {
+    if (!judgeInPart(j, l, part)) continue;
     const int width = j < l.primaryJudges ? l.primaryWidth : l.secondaryWidth;
     cells += rightAligned("J." + std::to_string(j + 1), width);
   }
+  if (part == CellPart::TurnJudges) return cells;
   for (const ScoreColumn& column : l.extras)
     cells += rightAligned(job.word(column.label), column.width);
   cells += rightAligned(job.word(ReportsMsg::ColumnRun), l.runWidth);
@@ -145,7 +170,7 @@ std::string scoreHeadingCells(const ReportJob& job, bool withEvent) {
   return cells;
 }
 
-std::string scoreCells(ReportJob& job, const Entrant& entrant, int r) {
+std::string scoreCells(ReportJob& job, const Entrant& entrant, int r, CellPart part) {
   const ScoreLayout& l = job.layout;
   static const RunScore fresh;
   const RunScore* found = findRunScore(entrant, job.event, r);
@@ -156,10 +181,12 @@ std::string scoreCells(ReportJob& job, const Entrant& entrant, int r) {
   }
   std::string cells;
   for (int j = 0; j < l.primaryJudges + l.secondaryJudges && j < kMaxJudges; ++j) {
+    if (!judgeInPart(j, l, part)) continue;
     const bool primary = j < l.primaryJudges;
     cells += FormatScore(run.judge[j], primary ? l.primaryWidth : l.secondaryWidth,
                          primary ? l.primaryDecimals : l.secondaryDecimals);
   }
+  if (part == CellPart::TurnJudges) return cells;
   for (const ScoreColumn& column : l.extras) {
     std::string cell;
     switch (column.value) {

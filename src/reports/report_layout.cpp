@@ -405,8 +405,11 @@ void PageBuilder::closeGridAtPageEnd() {
 void PageBuilder::dottedRows() {
   if (!underlineY_) return;
   const double right = xAt(std::max(underlineWidth_, dottedWidth_));
+  // A dotted line over each row sets it apart, with the lines that continue
+  // it (they start blank), from the row above; the first row under the
+  // column headings has their underline.
   for (const double y : dottedRows_) {
-    if (y > *underlineY_) line(kLeftMargin, y + h_, right, y + h_, kThinPen, LineStyle::Dotted);
+    if (y > *underlineY_ + h_) line(kLeftMargin, y, right, y, kThinPen, LineStyle::Dotted);
   }
 }
 

@@ -343,7 +343,7 @@ TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
   EXPECT_TRUE(hasLine(page, {right, top, right, bottom, 30, LineStyle::Solid}));
   EXPECT_TRUE(hasLine(
       page, {270 + 22 * kW + kW / 4, top, 270 + 22 * kW + kW / 4, bottom, 6, LineStyle::Dashed}));
-  // Dots under both rows, as wide as the widest, and none under the trailer.
+  // Dots between the rows, as wide as the widest, and none in the trailer.
   const auto dotted = [&page] {
     std::vector<LineItem> dots;
     for (const LineItem& line : page.lines) {
@@ -351,11 +351,9 @@ TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
     }
     return dots;
   }();
-  ASSERT_EQ(dotted.size(), 2u);
+  ASSERT_EQ(dotted.size(), 1u);
   EXPECT_TRUE(
       hasLine(page, {270, kTop + 4 * kH, 270 + 23 * kW, kTop + 4 * kH, 6, LineStyle::Dotted}));
-  EXPECT_TRUE(
-      hasLine(page, {270, kTop + 5 * kH, 270 + 23 * kW, kTop + 5 * kH, 6, LineStyle::Dotted}));
 }
 
 TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
@@ -385,12 +383,12 @@ TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
       text.appendLine(line);
     }
     const PagePlan page = job.start(text).page(1);
+    // One dotted line, over the second row: none between the first row and
+    // the line that continues it, none between the headings and the first.
     const double right = 270 + 15 * kW;
-    const std::vector<LineItem> dots = {
-        {270, kTop + 3 * kH, right, kTop + 3 * kH, 6, LineStyle::Dotted},
-        {270, kTop + 5 * kH, right, kTop + 5 * kH, 6, LineStyle::Dotted}};
-    EXPECT_EQ(page.lines.size(), row.drawn ? 2u : 0u);
-    for (const LineItem& dot : dots) EXPECT_EQ(hasLine(page, dot), row.drawn);
+    EXPECT_EQ(page.lines.size(), row.drawn ? 1u : 0u);
+    EXPECT_EQ(hasLine(page, {270, kTop + 4 * kH, right, kTop + 4 * kH, 6, LineStyle::Dotted}),
+              row.drawn);
   }
 }
 
