@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <optional>
+#include <utility>
 
 #include "model/event_kinds.h"
 #include "model/meet.h"
@@ -52,28 +52,46 @@ std::string shownLocation(const Meet& meet, const Entrant& entrant) {
   return byNation ? entrant.nation : entrant.location;
 }
 
-void writeColumnHeading(ReportJob& job, const std::string& heading) {
-  writeColumnHeading(job, heading, std::nullopt);
+namespace {
+
+// The heading line as printed ('~' is a blank of its column) and its '='
+// marks under every character that is not a blank.
+std::pair<std::string, std::string> headingAndUnderline(const std::string& heading) {
+  std::string shown = heading;
+  std::string underline(heading.size(), ' ');
+  for (std::size_t i = 0; i < heading.size(); ++i) {
+    if (heading[i] != ' ') underline[i] = '=';
+    if (heading[i] == '~') shown[i] = ' ';
+  }
+  return {shown, underline};
 }
 
-void writeColumnHeading(ReportJob& job, const std::string& first,
-                        const std::optional<std::string>& second) {
-  std::vector<std::string> lines{first};
-  if (second) lines.push_back(*second);
-  job.headingWidth = 0;
-  std::string underline;
-  for (std::string& line : lines) {
-    if (underline.size() < line.size()) underline.resize(line.size(), ' ');
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (line[i] != ' ') underline[i] = '=';
-      if (line[i] == '~') line[i] = ' ';
-    }
-    job.headingWidth = std::max(job.headingWidth, static_cast<int>(line.size()));
-  }
-  while (!underline.empty() && underline.back() == ' ') underline.pop_back();
-  for (const std::string& line : lines) job.text.appendLine(line);
-  job.text.appendLine(underline);
-  if (second) job.text.hints.twoLineHeading = true;
+std::string trimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void writeColumnHeading(ReportJob& job, const std::string& heading) {
+  const auto [shown, underline] = headingAndUnderline(heading);
+  job.headingWidth = static_cast<int>(heading.size());
+  job.text.appendLine(shown);
+  job.text.appendLine(trimmedRight(underline));
+}
+
+void writeTwoLineColumnHeading(ReportJob& job, const std::string& first, const std::string& second,
+                               std::size_t firstColumns) {
+  const auto [shownFirst, underFirst] = headingAndUnderline(first);
+  const auto [shownSecond, underSecond] = headingAndUnderline(second);
+  std::string underline = underFirst.substr(0, std::min(firstColumns, underFirst.size()));
+  underline.resize(firstColumns, ' ');
+  if (underSecond.size() > firstColumns) underline += underSecond.substr(firstColumns);
+  job.headingWidth = static_cast<int>(std::max(first.size(), second.size()));
+  job.text.appendLine(shownFirst);
+  job.text.appendLine(shownSecond);
+  job.text.appendLine(trimmedRight(underline));
+  job.text.hints.twoLineHeading = true;
 }
 
 ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request) {
@@ -104,12 +122,12 @@ ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request
       layout.secondaryWidth = airs == MogulAirsStyle::Decimal   ? 5
                               : airs == MogulAirsStyle::Slashed ? 10
                                                                 : 7;
-      const int jumpsWidth = twoLines ? 6 : 12;
-      // Two lines per run leave the air judges 5 wide: at 4 a value such as
-      // "6.50" would run into its neighbour.
-      if (twoLines) layout.secondaryWidth = 5;
-      layout.extras = {{ReportsMsg::ColumnJumps, jumpsWidth, -1, V::Jumps},
-                       {ReportsMsg::ColumnDd, jumpsWidth, -1, V::JumpDd},
+      // Two lines per run narrow the second line's columns, but each still
+      // holds its widest value and a blank before it ("14.44", "bLG/bF",
+      // "1.00/1.15"), so that no two values run together.
+      if (twoLines) layout.secondaryWidth = 6;
+      layout.extras = {{ReportsMsg::ColumnJumps, twoLines ? 7 : 12, -1, V::Jumps},
+                       {ReportsMsg::ColumnDd, twoLines ? 10 : 12, -1, V::JumpDd},
                        {ReportsMsg::ColumnJudge, 6, 2, V::JudgeTotal},
                        {ReportsMsg::ColumnTime, 8, -1, V::Time},
                        {ReportsMsg::ColumnPoints, 6, 2, V::TimePoints}};

@@ -2,7 +2,6 @@
 // What the parts of the report formatter share while one report is written;
 // not part of the reports interface.
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,10 +83,10 @@ std::string phaseMark(const Entrant& entrant, int e);
 // Column headings: the template line (with '~' printed as blanks) and the
 // '=' line under every character that is not a blank.
 void writeColumnHeading(ReportJob& job, const std::string& heading);
-// The same over two heading lines, with one '=' line under every character
-// that is not a blank in either.
-void writeColumnHeading(ReportJob& job, const std::string& first,
-                        const std::optional<std::string>& second);
+// The same over two heading lines: the '=' line underlines the first
+// `firstColumns` columns of the first line and the rest of the second.
+void writeTwoLineColumnHeading(ReportJob& job, const std::string& first, const std::string& second,
+                               std::size_t firstColumns);
 ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request);
 // Which of a run's score cells: all of them, or, for moguls printed on two
 // lines per run, the turn judges of the first line or the rest (air judges,

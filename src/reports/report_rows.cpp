@@ -169,13 +169,14 @@ void writeRunHeading(ReportJob& job) {
   if (job.twoLinesPerRun()) {
     // The turn judges end the first line; the air judges and the totals sit
     // under them on the second, as in every row.
-    std::string second(heading.size(), ' ');
+    const std::size_t templateColumns = heading.size();
+    std::string second(templateColumns, ' ');
     heading += scoreHeadingCells(job, false, CellPart::TurnJudges);
     second += scoreHeadingCells(job, false, CellPart::Rest);
     if (detailed && job.layout.eventWidth > 0) {
       second += printf1252("%*s", job.layout.eventWidth, job.word(ReportsMsg::ColumnEvent).c_str());
     }
-    writeColumnHeading(job, heading, second);
+    writeTwoLineColumnHeading(job, heading, second, templateColumns);
     return;
   }
   if (detailed) {

@@ -277,10 +277,10 @@ TEST(ReportRows, MogulsTwoLinesPerRunPutTheAirJudgesAndTotalsUnderTheTurnJudges)
   const std::string indent(33, ' ');
   const std::vector<std::string> expected = {
       " No Bib Name              Gp  Rep  J.1  J.2  J.3",
-      indent + "  J.4  J.5 Jumps  DofD Judge    Time   Pts   Run",
-      "=== === ================= ==  ===  ===  === =====  ==== =====    ====   ===   ===",
+      indent + "   J.4   J.5  Jumps      DofD Judge    Time   Pts   Run",
+      "=== === ================= ==  ===   ===   ===  =====      ==== =====    ====   ===   ===",
       "  1   7 ROY,Luc           M   Sut 15.2 15.5 14.3",
-      indent + " 6.50 6.25 3G/fF       57.80   25.72 15.95 73.75",
+      indent + "  6.50  6.25  3G/fF           57.80   25.72 15.95 73.75",
   };
   std::vector<std::string> lines(text->lines().begin() + underline - 2,
                                  text->lines().begin() + underline + 3);
