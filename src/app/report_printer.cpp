@@ -66,9 +66,12 @@ bool ReportPrinter::refused(const ReportText& text, const JobInput& input,
 
 bool ReportPrinter::paint(ReportText& text, const JobInput& input, QPagedPaintDevice& device) {
   // The bracket drawing may ask for landscape; the device's own orientation
-  // comes back when the job ends.
+  // comes back when the job ends. Other jobs keep the orientation the user
+  // chose in the page setup.
   const QPageLayout before = device.pageLayout();
-  device.setPageOrientation(qtOrientation(input.setup.orientation));
+  if (input.setup.orientation == Orientation::Landscape) {
+    device.setPageOrientation(qtOrientation(input.setup.orientation));
+  }
   PrintJobSetup setup = input.setup;
   setup.page = printerPageOf(device);
   const QtFontMetrics metrics(device);

@@ -65,6 +65,8 @@ void CVelmoraApp::start(const StartOptions& options) {
   QDir::setCurrent(settings_.dataDir);
   assistant_ = std::make_unique<ReadingAssistant>(ctx_, settings_.agent);
 
+  dialogColour_ = std::make_unique<DialogColourFilter>(settings_.colorDlg);
+  qApp->installEventFilter(dialogColour_.get());
   frame_ = std::make_unique<CMainFrame>(ctx_, settings_.colorInit);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtinLogo(LogoSlot::Right, false))));
   frame_->setCommandHandler([this](AppCommand command) { run(command); });

@@ -12,6 +12,7 @@
 #include "app/app_commands.h"
 #include "app/app_settings.h"
 #include "app/calculator.h"
+#include "app/dialog_colour.h"
 #include "app/help_window.h"
 #include "app/mail_service.h"
 #include "app/reading_assistant.h"
@@ -69,6 +70,8 @@ class CVelmoraApp {
   CVelmoraView* view() const { return view_; }
   DocumentManager& documents() { return *documents_; }
   AppSettings& settings() { return settings_; }
+  // The "Forms" colour of every dialog; null before start().
+  DialogColourFilter* dialogColours() { return dialogColour_.get(); }
   ReportPrinter& printer() { return printer_; }
   CHelpWindow* helpWindow() const { return help_; }
 
@@ -95,6 +98,7 @@ class CVelmoraApp {
   DocumentDialogs* dialogs_;
   std::unique_ptr<DocumentManager> documents_;
   AppSettings settings_;
+  std::unique_ptr<DialogColourFilter> dialogColour_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<CVelmoraView> view_;
   QPointer<CHelpWindow> help_;

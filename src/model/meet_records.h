@@ -104,6 +104,9 @@ struct RunScore {
   // with every parenthesized group replaced by its value.
   std::array<std::string, kMaxJudges> typedText;
   std::array<std::string, kMaxJudges> typedTextNormal;
+  // The run's results went to paper in a "Changes only?" print; storing the
+  // run's scores clears it. Held while the program runs, never in the file.
+  bool printed = false;
 
   bool operator==(const RunScore&) const = default;
 };

@@ -7,8 +7,10 @@ namespace velmora {
 inline constexpr double kTwipsPerInch = 1440;
 inline constexpr double kLeftMargin = 270;
 inline constexpr double kFirstLineTop = 1080;
-inline constexpr double kPageCentre = 5760;
-inline constexpr double kPageRightEdge = 11520;
+// Centred lines are centred on the printable width and the page number ends
+// at its right edge (5760 and 11520 on portrait letter paper); the bottom
+// logo is never wider than this.
+inline constexpr double kBottomLogoMaxWidth = 11520;
 inline constexpr double kRunningHeadingX = 720;
 inline constexpr double kReservedHeight = 2520;  // of the printable area, not for body lines
 inline constexpr double kFooterRise = 360;       // footer line above the usable bottom

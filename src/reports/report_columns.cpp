@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
+#include "model/event_kinds.h"
 #include "model/meet.h"
 #include "reports/report_job.h"
 #include "scoring/format_score.h"
@@ -35,9 +37,12 @@ std::string phaseMark(const Entrant& entrant, int e) {
 std::string shownGroup(const ReportJob& job, const Entrant& entrant) {
   std::string group = entrant.group2.empty() ? std::string(1, entrant.sex) : entrant.group2;
   const Event* event = job.currentEvent();
-  if (event && event->usesHeats && event->ruleSet != RuleSet::Duals) {
-    group += "-" + std::to_string(heatOf(entrant, job.event));
-  }
+  if (!event || event->ruleSet == RuleSet::Duals) return group;
+  // A finals list shows the heat the skier came from in the qualifier.
+  const int q = QualifierOf(job.meet, job.event);
+  if (q >= 0 && job.meet.events[q].usesHeats)
+    return group + "~" + std::to_string(heatOf(entrant, q));
+  if (event->usesHeats) group += "-" + std::to_string(heatOf(entrant, job.event));
   return group;
 }
 
@@ -47,17 +52,46 @@ std::string shownLocation(const Meet& meet, const Entrant& entrant) {
   return byNation ? entrant.nation : entrant.location;
 }
 
-void writeColumnHeading(ReportJob& job, const std::string& heading) {
+namespace {
+
+// The heading line as printed ('~' is a blank of its column) and its '='
+// marks under every character that is not a blank.
+std::pair<std::string, std::string> headingAndUnderline(const std::string& heading) {
   std::string shown = heading;
   std::string underline(heading.size(), ' ');
   for (std::size_t i = 0; i < heading.size(); ++i) {
     if (heading[i] != ' ') underline[i] = '=';
     if (heading[i] == '~') shown[i] = ' ';
   }
-  while (!underline.empty() && underline.back() == ' ') underline.pop_back();
+  return {shown, underline};
+}
+
+std::string trimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void writeColumnHeading(ReportJob& job, const std::string& heading) {
+  const auto [shown, underline] = headingAndUnderline(heading);
   job.headingWidth = static_cast<int>(heading.size());
   job.text.appendLine(shown);
-  job.text.appendLine(underline);
+  job.text.appendLine(trimmedRight(underline));
+}
+
+void writeTwoLineColumnHeading(ReportJob& job, const std::string& first, const std::string& second,
+                               std::size_t firstColumns) {
+  const auto [shownFirst, underFirst] = headingAndUnderline(first);
+  const auto [shownSecond, underSecond] = headingAndUnderline(second);
+  std::string underline = underFirst.substr(0, std::min(firstColumns, underFirst.size()));
+  underline.resize(firstColumns, ' ');
+  if (underSecond.size() > firstColumns) underline += underSecond.substr(firstColumns);
+  job.headingWidth = static_cast<int>(std::max(first.size(), second.size()));
+  job.text.appendLine(shownFirst);
+  job.text.appendLine(shownSecond);
+  job.text.appendLine(trimmedRight(underline));
+  job.text.hints.twoLineHeading = true;
 }
 
 ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request) {
@@ -88,10 +122,12 @@ ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request
       layout.secondaryWidth = airs == MogulAirsStyle::Decimal   ? 5
                               : airs == MogulAirsStyle::Slashed ? 10
                                                                 : 7;
-      const int jumpsWidth = twoLines ? 6 : 12;
-      if (twoLines) layout.secondaryWidth = 4;
-      layout.extras = {{ReportsMsg::ColumnJumps, jumpsWidth, -1, V::Jumps},
-                       {ReportsMsg::ColumnDd, jumpsWidth, -1, V::JumpDd},
+      // Two lines per run narrow the second line's columns, but each still
+      // holds its widest value and a blank before it ("14.44", "bLG/bF",
+      // "1.00/1.15"), so that no two values run together.
+      if (twoLines) layout.secondaryWidth = 6;
+      layout.extras = {{ReportsMsg::ColumnJumps, twoLines ? 7 : 12, -1, V::Jumps},
+                       {ReportsMsg::ColumnDd, twoLines ? 10 : 12, -1, V::JumpDd},
                        {ReportsMsg::ColumnJudge, 6, 2, V::JudgeTotal},
                        {ReportsMsg::ColumnTime, 8, -1, V::Time},
                        {ReportsMsg::ColumnPoints, 6, 2, V::TimePoints}};
@@ -127,15 +163,22 @@ std::string rightAligned(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
+bool judgeInPart(int j, const ScoreLayout& l, CellPart part) {
+  const bool primary = j < l.primaryJudges;
+  return part == CellPart::All || (part == CellPart::TurnJudges) == primary;
+}
+
 }  // namespace
 
-std::string scoreHeadingCells(const ReportJob& job, bool withEvent) {
+std::string scoreHeadingCells(const ReportJob& job, bool withEvent, CellPart part) {
   const ScoreLayout& l = job.layout;
   std::string cells;
   for (int j = 0; j < l.primaryJudges + l.secondaryJudges; ++j) {
+    if (!judgeInPart(j, l, part)) continue;
     const int width = j < l.primaryJudges ? l.primaryWidth : l.secondaryWidth;
     cells += rightAligned("J." + std::to_string(j + 1), width);
   }
+  if (part == CellPart::TurnJudges) return cells;
   for (const ScoreColumn& column : l.extras)
     cells += rightAligned(job.word(column.label), column.width);
   cells += rightAligned(job.word(ReportsMsg::ColumnRun), l.runWidth);
@@ -145,7 +188,7 @@ std::string scoreHeadingCells(const ReportJob& job, bool withEvent) {
   return cells;
 }
 
-std::string scoreCells(ReportJob& job, const Entrant& entrant, int r) {
+std::string scoreCells(ReportJob& job, const Entrant& entrant, int r, CellPart part) {
   const ScoreLayout& l = job.layout;
   static const RunScore fresh;
   const RunScore* found = findRunScore(entrant, job.event, r);
@@ -156,10 +199,12 @@ std::string scoreCells(ReportJob& job, const Entrant& entrant, int r) {
   }
   std::string cells;
   for (int j = 0; j < l.primaryJudges + l.secondaryJudges && j < kMaxJudges; ++j) {
+    if (!judgeInPart(j, l, part)) continue;
     const bool primary = j < l.primaryJudges;
     cells += FormatScore(run.judge[j], primary ? l.primaryWidth : l.secondaryWidth,
                          primary ? l.primaryDecimals : l.secondaryDecimals);
   }
+  if (part == CellPart::TurnJudges) return cells;
   for (const ScoreColumn& column : l.extras) {
     std::string cell;
     switch (column.value) {

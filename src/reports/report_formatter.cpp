@@ -1,6 +1,7 @@
 #include "reports/report_formatter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/text_format.h"
@@ -12,6 +13,7 @@
 #include "scoring/combined.h"
 #include "scoring/panel.h"
 #include "scoring/ranking.h"
+#include "structure/draw_request.h"
 
 namespace velmora {
 namespace {
@@ -147,6 +149,53 @@ int startOf(const Entrant& entrant, int e, int r) {
   return start > 0 ? start : 1 << 30;  // no start position: last
 }
 
+// How a run's start positions follow each other on paper.
+enum class RunOrderKind {
+  BySex,   // the women's order, then the men's (or the other way round)
+  Groups,  // a group order already mixes the sexes: the positions alone
+  Heats,   // heats per sex, in the seeded group order chosen
+};
+
+RunOrderKind runOrderKind(const Event& event, int r) {
+  // A run without an order type of its own uses the first run's.
+  int stored = r >= 0 && r < kRunSlots ? event.orderType[static_cast<std::size_t>(r)] : 0;
+  if (stored == 0) stored = event.orderType[0];
+  if (stored < 1) return RunOrderKind::BySex;
+  switch (orderTypeFromNumber(stored - 1)) {
+    case OrderType::ByGroupSex:
+    case OrderType::ByOldestGroupSex:
+    case OrderType::ByGroup:
+    case OrderType::ByFw: return RunOrderKind::Groups;
+    case OrderType::ByHeat: return RunOrderKind::Heats;
+    default: return RunOrderKind::BySex;
+  }
+}
+
+// The group an entrant's start position is counted in; groups print in
+// ascending order.
+std::pair<int, int> runOrderGroup(const ReportRequest& request, RunOrderKind kind,
+                                  const Entrant& entrant, int e) {
+  const bool femaleFirst = kind == RunOrderKind::Heats
+                               ? request.seededGroupOrder == SeededGroupOrder::FFMM ||
+                                     request.seededGroupOrder == SeededGroupOrder::FMFM
+                               : request.genderOrder == GenderOrder::FM;
+  // Skiers of neither sex come last.
+  const int sex = entrant.sex == 'F'   ? (femaleFirst ? 0 : 1)
+                  : entrant.sex == 'M' ? (femaleFirst ? 1 : 0)
+                                       : 2;
+  switch (kind) {
+    case RunOrderKind::Groups: return {0, 0};
+    case RunOrderKind::BySex: return {sex, 0};
+    case RunOrderKind::Heats: {
+      const int heat = report_detail::heatOf(entrant, e);
+      const bool sexesAlternate = request.seededGroupOrder == SeededGroupOrder::FMFM ||
+                                  request.seededGroupOrder == SeededGroupOrder::MFMF;
+      return sexesAlternate ? std::pair{heat, sex} : std::pair{sex, heat};
+    }
+  }
+  return {sex, 0};
+}
+
 // The entrants in the order of the printout. Places come from a ranking by
 // sex (by group for group scores) whatever the printed order, so an
 // alphabetical list still shows real places.
@@ -182,14 +231,19 @@ std::vector<int> printOrder(ReportJob& job) {
     case ReportOrder::Alphabetical: by({SortKey::Name}); break;
     case ReportOrder::Bib: by({SortKey::Bib}); break;
     case ReportOrder::Club: by({SortKey::Location, SortKey::Name}); break;
-    case ReportOrder::Runorder:
+    case ReportOrder::Runorder: {
+      const RunOrderKind kind =
+          job.singleEvent() ? runOrderKind(meet.events[e], request.run) : RunOrderKind::BySex;
       std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const Entrant& ea = meet.entrant(a);
         const Entrant& eb = meet.entrant(b);
-        if (ea.sex != eb.sex) return ea.sex < eb.sex;
+        const std::pair<int, int> ka = runOrderGroup(request, kind, ea, e);
+        const std::pair<int, int> kb = runOrderGroup(request, kind, eb, e);
+        if (ka != kb) return ka < kb;
         return startOf(ea, e, request.run) < startOf(eb, e, request.run);
       });
       break;
+    }
     case ReportOrder::Seed:
       std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const Entrant& ea = meet.entrant(a);
@@ -530,16 +584,18 @@ void writeRows(ReportJob& job, const std::vector<int>& order) {
   const Entrant* previous = nullptr;
   const bool resultOrder =
       job.request.order == ReportOrder::Scores || job.request.order == ReportOrder::GroupScores;
+  // "Changes only?" leaves out the runs already printed; they still count
+  // for the places of the others.
+  const bool changesOnly =
+      job.request.format == ReportFormat::RunResults && job.request.option1 && job.singleEvent();
+  bool breakDue = false;
+  bool written = false;
   for (int index : order) {
     const Entrant& entrant = job.meet.entrant(index);
     if (!listed(job, entrant)) continue;
     const std::string key = breakKey(job, entrant);
     if (!first && key != lastKey) {
-      if (job.request.order == ReportOrder::Club && job.singlePage()) {
-        job.text.appendLine(entrant.location + ":");
-      } else {
-        job.text.appendLine("");
-      }
+      breakDue = true;
       if (resultOrder) {
         count = 0;
         previous = nullptr;
@@ -547,6 +603,22 @@ void writeRows(ReportJob& job, const std::vector<int>& order) {
     }
     first = false;
     lastKey = key;
+    const RunScore* run = findRunScore(entrant, job.event, job.request.run);
+    const bool hidden = changesOnly && run && run->printed;
+    if (!hidden && breakDue && written) {
+      if (job.request.order == ReportOrder::Club && job.singlePage()) {
+        job.text.appendLine(entrant.location + ":");
+      } else {
+        job.text.appendLine("");
+      }
+    }
+    if (!hidden) {
+      breakDue = false;
+      written = true;
+    }
+    if (changesOnly && !hidden && job.request.realPrint) {
+      runScore(job.ctx, job.meet.entrant(index), job.event, job.request.run).printed = true;
+    }
     switch (job.request.format) {
       case ReportFormat::Entrants: {
         int shown = 0;
@@ -578,7 +650,7 @@ void writeRows(ReportJob& job, const std::vector<int>& order) {
         const int shown = job.request.order == ReportOrder::Seed
                               ? report_detail::heatOf(entrant, job.event)
                               : place;
-        report_detail::writeRunRow(job, entrant, shown);
+        if (!hidden) report_detail::writeRunRow(job, entrant, shown);
         previous = &entrant;
         break;
       }

@@ -58,6 +58,14 @@ struct ReportJob {
   bool singleEvent() const { return event >= 0; }
   const Event* currentEvent() const { return event >= 0 ? &meet.events[event] : nullptr; }
   bool singlePage() const { return request.format == ReportFormat::Entrants && request.option1; }
+  // "Moguls - 2 lines  per run": run and detailed event results of a moguls
+  // event put each run on two lines.
+  bool twoLinesPerRun() const {
+    const Event* e = currentEvent();
+    return e && e->ruleSet == RuleSet::Moguls && request.option2 &&
+           (request.format == ReportFormat::RunResults ||
+            request.format == ReportFormat::EventDetailed);
+  }
 };
 
 // Text helpers shared by the rows and the headings.
@@ -75,10 +83,19 @@ std::string phaseMark(const Entrant& entrant, int e);
 // Column headings: the template line (with '~' printed as blanks) and the
 // '=' line under every character that is not a blank.
 void writeColumnHeading(ReportJob& job, const std::string& heading);
+// The same over two heading lines: the '=' line underlines the first
+// `firstColumns` columns of the first line and the rest of the second.
+void writeTwoLineColumnHeading(ReportJob& job, const std::string& first, const std::string& second,
+                               std::size_t firstColumns);
 ScoreLayout scoreLayoutFor(const Meet& meet, int e, const ReportRequest& request);
-std::string scoreHeadingCells(const ReportJob& job, bool withEvent);
+// Which of a run's score cells: all of them, or, for moguls printed on two
+// lines per run, the turn judges of the first line or the rest (air judges,
+// the rule's other columns and the run score) of the second.
+enum class CellPart { All, TurnJudges, Rest };
+std::string scoreHeadingCells(const ReportJob& job, bool withEvent, CellPart part = CellPart::All);
 // The judges' cells, the rule's other columns and the run score of run r.
-std::string scoreCells(ReportJob& job, const Entrant& entrant, int r);
+std::string scoreCells(ReportJob& job, const Entrant& entrant, int r,
+                       CellPart part = CellPart::All);
 
 // Rows of each line style.
 void writeEntrantListHeading(ReportJob& job);

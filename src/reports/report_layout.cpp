@@ -1,6 +1,7 @@
 #include "reports/report_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/text_format.h"
@@ -19,6 +20,8 @@ constexpr double kTopLogoSide = 3168;
 constexpr double kBottomLogoHeight = 720;
 // The heading block's right column starts at least this many characters in.
 constexpr int kMinRightColumn = 40;
+// Blank space kept between a top logo and the text beside or below it.
+constexpr double kLogoGap = 120;
 
 bool startsWith(const std::string& line, char c) { return !line.empty() && line[0] == c; }
 
@@ -40,8 +43,107 @@ double jobUsableBottom(const PrintSettings& settings, const PrintJobSetup& setup
                                                   logos.enabled, logos.bottom.has_value()));
 }
 
-int jobHeadingLines(const PrintSettings& settings, const PrintJobSetup& setup) {
-  return settings.draft ? 0 : setup.heading.rows();
+std::vector<PictureItem> topLogoItems(const PrintJobSetup& setup) {
+  std::vector<PictureItem> items;
+  const LogoPictures& logos = setup.logos;
+  if (!logos.enabled) return items;
+  if (logos.left) {
+    const PictureSize size = fitLonger(*logos.left, logos.scaleLeft / 100.0 * kTopLogoSide);
+    items.push_back({LogoSlot::Left, 0, 0, size.width, size.height});
+  }
+  if (logos.right) {
+    const PictureSize size = fitLonger(*logos.right, logos.scaleRight / 100.0 * kTopLogoSide);
+    items.push_back(
+        {LogoSlot::Right, setup.page.printableWidth - size.width, 0, size.width, size.height});
+  }
+  return items;
+}
+
+// Greedy word wrap of a centred line into pieces no wider than `width`; a
+// single word wider than that stays whole.
+std::vector<std::string> wrapToWidth(const FontMetrics& metrics, const FontSpec& font,
+                                     const std::string& line, double width) {
+  if (metrics.textWidth(font, line) <= width) return {line};
+  std::vector<std::string> pieces;
+  std::string current;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    const std::string word = line.substr(start, end - start);
+    const std::string joined = current.empty() ? word : current + " " + word;
+    if (!current.empty() && metrics.textWidth(font, joined) > width) {
+      pieces.push_back(current);
+      current = word;
+    } else {
+      current = joined;
+    }
+    at = end;
+  }
+  if (!current.empty()) pieces.push_back(current);
+  return pieces;
+}
+
+// The centred title lines of a first page. Lines level with the top logos
+// are wrapped to the space between them, and whatever follows the title
+// lines starts below the logos, so that no text runs over a picture.
+struct TitleBlock {
+  std::vector<TextItem> lines;
+  double bottom = kFirstLineTop;              // where the heading block starts
+  double unobstructedBottom = kFirstLineTop;  // the same without logos
+};
+
+double pageCentre(const PrinterPage& page) { return page.printableWidth / 2; }
+
+TitleBlock titleBlockOf(const ReportText& text, const FontMetrics& metrics,
+                        const PrintJobSetup& setup, double pitch) {
+  TitleBlock block;
+  const int rule = text.findFirstStartingWith('-');
+  const int titleEnd = rule > 0 ? std::min(rule, 5) : 0;
+  const std::vector<PictureItem> logos = topLogoItems(setup);
+  const double centre = pageCentre(setup.page);
+  double logosBottom = 0;
+  double halfSpace = centre;
+  for (const PictureItem& logo : logos) {
+    logosBottom = std::max(logosBottom, logo.top + logo.height);
+    const double free =
+        logo.logo == LogoSlot::Left ? centre - (logo.left + logo.width) : logo.left - centre;
+    halfSpace = std::min(halfSpace, free - kLogoGap);
+  }
+  double y = kFirstLineTop;
+  for (int i = 0; i < titleEnd; ++i) {
+    const FontRole role = i == 0 ? FontRole::Title : FontRole::Heading;
+    const FontSpec font = fontFor(role, pitch);
+    const double lineHeight = measureFont(metrics, font).lineHeight;
+    block.unobstructedBottom += lineHeight;
+    const std::string shown = printedLine(text.line(i)).text;
+    if (shown.find_first_not_of(' ') == std::string::npos) {
+      y += lineHeight;
+      continue;
+    }
+    const double width = y < logosBottom ? 2 * std::max(halfSpace, 0.0) : setup.page.printableWidth;
+    for (std::string& piece : wrapToWidth(metrics, font, shown, width)) {
+      block.lines.push_back({role, TextAlign::Centre, centre, y, std::move(piece)});
+      y += lineHeight;
+    }
+  }
+  block.bottom = logos.empty() ? y : std::max(y, logosBottom + kLogoGap);
+  return block;
+}
+
+// The lines of the first page that the title block takes beyond the room a
+// page keeps for it: the officials and course data, plus what the logos and
+// a wrapped title push down.
+int jobHeadingLines(const ReportText& text, const FontMetrics& metrics,
+                    const PrintSettings& settings, const PrintJobSetup& setup, double pitch) {
+  if (settings.draft) return 0;
+  const TitleBlock title = titleBlockOf(text, metrics, setup, pitch);
+  const double lineHeight = measureBody(metrics, pitch).lineHeight;
+  const double pushed = title.bottom - title.unobstructedBottom;
+  const int extra =
+      pushed > 0 && lineHeight > 0 ? static_cast<int>(std::ceil(pushed / lineHeight - 1e-9)) : 0;
+  return setup.heading.rows() + extra;
 }
 
 }  // namespace
@@ -55,8 +157,8 @@ class PageBuilder {
         number_(number),
         w_(layout.body_.charWidth),
         h_(layout.body_.lineHeight),
-        rightEdge_(std::min(kPageRightEdge, layout.setup_.page.printableWidth)),
-        centre_(std::min(kPageCentre, layout.setup_.page.printableWidth / 2)) {
+        rightEdge_(layout.setup_.page.printableWidth),
+        centre_(pageCentre(layout.setup_.page)) {
     plan_.number = number;
   }
 
@@ -65,6 +167,9 @@ class PageBuilder {
  private:
   double xAt(double column) const { return kLeftMargin + column * w_; }
   bool gridActive() const { return l_.folded() || !text_.hints.gridColumns.empty(); }
+  bool inTrailer(int index) const {
+    return text_.hints.trailerStart >= 0 && index >= text_.hints.trailerStart;
+  }
 
   void text(FontRole font, TextAlign align, double x, double y, std::string text) {
     plan_.texts.push_back({font, align, x, y, std::move(text)});
@@ -95,8 +200,10 @@ class PageBuilder {
   PagePlan plan_;
   double y_ = kFirstLineTop;
   std::optional<double> gridTop_;
+  int tableWidth_ = 0;  // characters of the widest line of the open grid
   std::optional<double> underlineY_;
   int underlineWidth_ = 0;
+  int dottedWidth_ = 0;
   std::vector<double> dottedRows_;
 };
 
@@ -112,16 +219,12 @@ PagePlan PageBuilder::build() {
 
   int bodyFrom = first;
   if (number_ == 1 && !l_.draft_) {
-    if (l_.setup_.logos.enabled) topLogos();
+    topLogos();
     const int rule = text_.findFirstStartingWith('-');
     const int titleEnd = rule > 0 ? std::min({rule, 5, last}) : 0;
-    for (int i = 0; i < titleEnd; ++i) {
-      const FontRole role = i == 0 ? FontRole::Title : FontRole::Heading;
-      if (!text_.line(i).empty()) {
-        text(role, TextAlign::Centre, centre_, y_, printedLine(text_.line(i)).text);
-      }
-      y_ += measureFont(*l_.metrics_, l_.font(role)).lineHeight;
-    }
+    TitleBlock title = titleBlockOf(text_, *l_.metrics_, l_.setup_, l_.pitch_);
+    for (TextItem& item : title.lines) plan_.texts.push_back(std::move(item));
+    y_ = title.bottom;
     headingBlock();
     bodyFrom = titleEnd;
   } else if (number_ > 1) {
@@ -176,6 +279,7 @@ void PageBuilder::runningHeading() {
 void PageBuilder::repeatColumnHeadings(int first) {
   // The table that runs on into this page: its latest '-' line opened a grid
   // unless a "{v}" closed it, and its latest '=' line carries the headings.
+  if (inTrailer(first)) return;
   int underline = -1;
   bool gridOpen = false;
   for (int i = 0; i < first; ++i) {
@@ -184,7 +288,10 @@ void PageBuilder::repeatColumnHeadings(int first) {
     if (startsWith(line, '-')) gridOpen = true;
     if (line == kGridCloseLine) gridOpen = false;
   }
-  if (gridOpen && gridActive()) gridTop_ = y_;
+  if (gridOpen && gridActive()) {
+    gridTop_ = y_;
+    tableWidth_ = 0;
+  }
   if (underline < 1) return;
   const int from = std::max(0, underline - (text_.hints.twoLineHeading ? 2 : 1));
   for (int i = from; i <= underline; ++i) bodyLine(i, true);
@@ -192,6 +299,8 @@ void PageBuilder::repeatColumnHeadings(int first) {
 
 void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   const std::string& raw = text_.line(index);
+  // The table ends where the trailer starts: its grid closes under the last row.
+  if (!repeatedHeading && index == text_.hints.trailerStart) closeGrid(y_);
   if (raw == kSectionLine) return;
   if (raw == kGridCloseLine) {
     closeGrid(y_);
@@ -200,7 +309,12 @@ void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   }
   const PrintedLine printed = printedLine(raw);
   const std::string& shown = printed.text;
-  if (startsWith(shown, '-') && gridActive()) gridTop_ = y_ + h_ / 2;
+  if (startsWith(shown, '-') && gridActive()) {
+    gridTop_ = y_ + h_ / 2;
+    tableWidth_ = 0;
+  } else if (gridTop_) {
+    tableWidth_ = std::max(tableWidth_, trimmedLength(shown));
+  }
   if (startsWith(shown, '=')) {
     underlineY_ = y_ + h_ / 2;
     underlineWidth_ = trimmedLength(shown);
@@ -232,9 +346,12 @@ void PageBuilder::bodyLine(int index, bool repeatedHeading) {
           {xAt(static_cast<double>(r)), y_, xAt(static_cast<double>(shown.size())), y_ + h_});
     }
   }
-  if (l_.dots_ && !repeatedHeading && dottedRows_.size() < kMaxDottedRows &&
+  if (l_.dots_ && !repeatedHeading && !inTrailer(index) && dottedRows_.size() < kMaxDottedRows &&
       shown.substr(0, 5).find_first_not_of(' ') != std::string::npos) {
     dottedRows_.push_back(y_);
+    if (underlineY_ && y_ > *underlineY_) {
+      dottedWidth_ = std::max(dottedWidth_, trimmedLength(shown));
+    }
   }
   y_ += h_;
 }
@@ -252,7 +369,11 @@ void PageBuilder::closeGrid(double bottom) {
       columns.push_back(xAt(positions[i]) + (i > 0 ? w_ / 4 : 0));
     }
   }
-  const double right = *std::max_element(columns.begin(), columns.end());
+  double right = *std::max_element(columns.begin(), columns.end());
+  // The frame takes in the widest row even where the headings registered no
+  // column at its end (the event marks of an entrant list run past theirs);
+  // folded columns are exact.
+  if (!l_.folded()) right = std::max(right, xAt(tableWidth_) + w_ / 4);
   const LineStyle style = l_.folded() ? LineStyle::Solid : LineStyle::Dashed;
   for (const double x : columns) {
     if (x > kLeftMargin && x < right) line(x, top, x, bottom, kThinPen, style);
@@ -269,7 +390,9 @@ void PageBuilder::closeGrid(double bottom) {
 void PageBuilder::closeGridAtPageEnd() {
   if (!gridTop_) return;
   double bottom = y_;
-  if (number_ == l_.pageCount()) {
+  // Without a marked trailer the last page guesses how much of its end the
+  // trailer takes.
+  if (number_ == l_.pageCount() && text_.hints.trailerStart < 0) {
     // Keep the trailer under the last page's table out of its grid.
     const bool moguls = l_.setup_.mogulsEvent;
     int raise = moguls ? 3 : 1;
@@ -281,9 +404,12 @@ void PageBuilder::closeGridAtPageEnd() {
 
 void PageBuilder::dottedRows() {
   if (!underlineY_) return;
-  const double right = xAt(underlineWidth_);
+  const double right = xAt(std::max(underlineWidth_, dottedWidth_));
+  // A dotted line over each row sets it apart, with the lines that continue
+  // it (they start blank), from the row above; the first row under the
+  // column headings has their underline.
   for (const double y : dottedRows_) {
-    if (y > *underlineY_) line(kLeftMargin, y + h_, right, y + h_, kThinPen, LineStyle::Dotted);
+    if (y > *underlineY_ + h_) line(kLeftMargin, y, right, y, kThinPen, LineStyle::Dotted);
   }
 }
 
@@ -307,16 +433,7 @@ void PageBuilder::footer() {
 }
 
 void PageBuilder::topLogos() {
-  const LogoPictures& logos = l_.setup_.logos;
-  if (logos.left) {
-    const PictureSize size = fitLonger(*logos.left, logos.scaleLeft / 100.0 * kTopLogoSide);
-    plan_.pictures.push_back({LogoSlot::Left, 0, 0, size.width, size.height});
-  }
-  if (logos.right) {
-    const PictureSize size = fitLonger(*logos.right, logos.scaleRight / 100.0 * kTopLogoSide);
-    plan_.pictures.push_back(
-        {LogoSlot::Right, l_.setup_.page.printableWidth - size.width, 0, size.width, size.height});
-  }
+  for (const PictureItem& logo : topLogoItems(l_.setup_)) plan_.pictures.push_back(logo);
 }
 
 void PageBuilder::bottomLogo() {
@@ -324,8 +441,8 @@ void PageBuilder::bottomLogo() {
   if (!picture || picture->width <= 0 || picture->height <= 0) return;
   double height = kBottomLogoHeight;
   double width = height * picture->width / picture->height;
-  if (width > kPageRightEdge) {
-    width = kPageRightEdge;
+  if (width > kBottomLogoMaxWidth) {
+    width = kBottomLogoMaxWidth;
     height = width * picture->height / picture->width;
   }
   plan_.pictures.push_back({LogoSlot::Bottom, centre_ - width / 2,
@@ -343,7 +460,7 @@ ReportLayout::ReportLayout(const ReportText& text, const FontMetrics& metrics,
             !settings.singlePageOutput()),
       title_(settings.title),
       usableBottom_(jobUsableBottom(settings, setup_)),
-      headingLines_(jobHeadingLines(settings, setup_)) {}
+      headingLines_(jobHeadingLines(text, metrics, settings, setup_, kDefaultPitch)) {}
 
 ReportLayout ReportLayout::start(ProgramContext& ctx, ReportText& text, const FontMetrics& metrics,
                                  PrintSettings& settings, PrintJobSetup setup) {
@@ -359,6 +476,7 @@ ReportLayout ReportLayout::start(ProgramContext& ctx, ReportText& text, const Fo
   layout.pitch_ = choosePitch(ctx, settings, input, layout.setup_.bracketPitch);
   settings.lastPitch = layout.pitch_;
   layout.body_ = measureBody(metrics, layout.pitch_);
+  layout.headingLines_ = jobHeadingLines(text, metrics, settings, layout.setup_, layout.pitch_);
   layout.linesPerPage_ = velmora::linesPerPage(layout.usableBottom_, layout.body_.lineHeight);
   if (settings.singlePageOutput()) {
     const FoldResult fold = foldSinglePage(text, layout.linesPerPage_, layout.headingLines_);
@@ -382,8 +500,9 @@ std::optional<int> preparePrinting(ProgramContext& ctx, int eventCount, const Re
     ctx.say(ReportsMsg::NoEvents, Buttons::Ok, Icon::Warning);
     return std::nullopt;
   }
-  const double lineHeight = measureBody(metrics, plainPitch(settings)).lineHeight;
-  return pageCount(jobHeadingLines(settings, setup), text.lineCount(),
+  const double pitch = plainPitch(settings);
+  const double lineHeight = measureBody(metrics, pitch).lineHeight;
+  return pageCount(jobHeadingLines(text, metrics, settings, setup, pitch), text.lineCount(),
                    linesPerPage(jobUsableBottom(settings, setup), lineHeight));
 }
 

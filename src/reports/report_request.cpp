@@ -262,6 +262,8 @@ ReportRequest requestFromSettings(const PrintSettings& settings, std::string eve
   request.option2 = settings.formatOptions().second;
   request.formulas = settings.formulas;
   request.mogulAirs = settings.mogulAirs;
+  request.seededGroupOrder = settings.seededGroupOrder;
+  request.genderOrder = settings.genderOrder;
   return request;
 }
 

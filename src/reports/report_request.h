@@ -37,6 +37,10 @@ struct ReportRequest {
   bool includeNonCombined = false;
   // Print Advanced "Show mogul airs as".
   MogulAirsStyle mogulAirs = MogulAirsStyle::Letters;
+  // Print Advanced "Runorder Seeded Group Order" and "Runorder Gender Order":
+  // how the sexes and heats of a run order follow each other on paper.
+  SeededGroupOrder seededGroupOrder = SeededGroupOrder::FFMM;
+  GenderOrder genderOrder = GenderOrder::FM;
   // The meet option "Suppress printing/sending non-FIS  skiers".
   bool fisOnly = false;
   // A copy written to a file carries the first page's heading block (the

@@ -166,6 +166,19 @@ void writeSheetRow(ReportJob& job, const Entrant& entrant) {
 void writeRunHeading(ReportJob& job) {
   const bool detailed = job.request.format == ReportFormat::EventDetailed;
   std::string heading = adjustTemplate(job, job.word(ReportsMsg::TemplateRun));
+  if (job.twoLinesPerRun()) {
+    // The turn judges end the first line; the air judges and the totals sit
+    // under them on the second, as in every row.
+    const std::size_t templateColumns = heading.size();
+    std::string second(templateColumns, ' ');
+    heading += scoreHeadingCells(job, false, CellPart::TurnJudges);
+    second += scoreHeadingCells(job, false, CellPart::Rest);
+    if (detailed && job.layout.eventWidth > 0) {
+      second += printf1252("%*s", job.layout.eventWidth, job.word(ReportsMsg::ColumnEvent).c_str());
+    }
+    writeTwoLineColumnHeading(job, heading, second, templateColumns);
+    return;
+  }
   if (detailed) {
     for (int r = 0; r < job.runs; ++r) heading += scoreHeadingCells(job, false);
     if (job.layout.eventWidth > 0) {
@@ -227,6 +240,27 @@ std::string runRowStart(const ReportJob& job, const Entrant& entrant, int place)
 
 void writeRunRow(ReportJob& job, const Entrant& entrant, int place) {
   std::string line = runRowStart(job, entrant, place);
+  if (job.twoLinesPerRun()) {
+    // Two lines per run; the lines after the first are indented to the
+    // judges' column, so they start blank and are not rows of their own.
+    const std::string indent(line.size(), ' ');
+    const bool detailed = job.request.format == ReportFormat::EventDetailed;
+    const int firstRun = detailed ? 0 : job.request.run;
+    const int lastRun = detailed ? job.runs - 1 : job.request.run;
+    for (int r = firstRun; r <= lastRun; ++r) {
+      if (r > firstRun) line = indent;
+      line += scoreCells(job, entrant, r, CellPart::TurnJudges);
+      job.text.appendLine(line);
+      line = indent + scoreCells(job, entrant, r, CellPart::Rest);
+    }
+    if (detailed && job.layout.eventWidth > 0) {
+      line += FormatScore(entrant.eventScore[job.event], job.layout.eventWidth,
+                          job.layout.eventDecimals);
+    }
+    appendFormulas(job, entrant, lastRun, line);
+    if (!line.empty()) job.text.appendLine(line);
+    return;
+  }
   if (job.request.format == ReportFormat::EventDetailed) {
     for (int r = 0; r < job.runs; ++r) line += scoreCells(job, entrant, r);
     if (job.layout.eventWidth > 0) {

@@ -42,6 +42,8 @@ FoldResult foldSinglePage(ReportText& text, int linesPerPage, int headingLines) 
     ++target;
   }
   text.truncate(capacity);
+  // The trailer now sits in the folded columns, not after the rows.
+  text.hints.trailerStart = -1;
   return {true, column + 1};
 }
 

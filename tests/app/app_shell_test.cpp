@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -271,6 +273,34 @@ void AppShellTest::startingMenuListsTheCommandLineFileFirst() {
   QVERIFY(!empty.findChild<QPushButton*>("last")->isEnabled());
 }
 
+void AppShellTest::dialogsTakeTheDialogColour() {
+  Shell shell;
+  shell.start();
+  const QColor colour = shell.app->settings().colorDlg;
+  QVERIFY(colour.isValid());
+  const auto background = [](const QWidget& widget) {
+    return widget.palette().color(QPalette::Window);
+  };
+  CStartMenu menu(&shell.app->frame(), shell.ctx, {}, {});
+  menu.show();
+  QCOMPARE(background(menu), colour);
+  QMessageBox box(QMessageBox::Information, "Velmora", "text");
+  box.show();
+  QCOMPARE(background(box), colour);
+  // The platform's own dialogs keep their look.
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  files.show();
+  QVERIFY(background(files) != colour);
+
+  // A colour chosen while a dialog is open is applied to it at once.
+  const QColor chosen(120, 250, 250);
+  shell.app->dialogColours()->setColour(chosen);
+  QCOMPARE(background(menu), chosen);
+  QCOMPARE(background(box), chosen);
+  QVERIFY(background(files) != chosen);
+}
+
 void AppShellTest::aReplacedTipsFileStartsAgainFromItsFirstTip() {
   QTemporaryDir dir;
   const QString path = dir.filePath("tips.txt");
@@ -404,9 +434,8 @@ void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {
   // The heading's print date and time are the program's own clock, not this
   // test's: those two lines are left out of the comparison.
   QStringList expected = printedLines(*report);
-  expected.removeIf([](const QString& line) {
-    return line.contains("Date: ") || line.contains("Time: ");
-  });
+  expected.removeIf(
+      [](const QString& line) { return line.contains("Date: ") || line.contains("Time: "); });
   QVERIFY(expected.size() > 22);
   const QString text = pdfText(pdf);
   QCOMPARE(firstMissingInOrder(text, expected), QString());

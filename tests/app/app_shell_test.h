@@ -20,6 +20,7 @@ class AppShellTest : public QObject {
   void changingTheLanguageAsksForARestartAndIsStoredAtExit();
   void frenchScreensTakeTheFrenchTexts();
   void startingMenuListsTheCommandLineFileFirst();
+  void dialogsTakeTheDialogColour();
   void aReplacedTipsFileStartsAgainFromItsFirstTip();
   void previewsAReportAndWritesItAsPdf();
   void headlessPdfHoldsTheReportLinesInOrder();

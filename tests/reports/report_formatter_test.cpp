@@ -249,6 +249,158 @@ TEST(ReportRows, EqualRunPointsShareAPlaceAndTheNextSkips) {
   EXPECT_EQ(places, (std::vector<std::string>{"  1", "  2", "  2", "  4"}));
 }
 
+TEST(ReportRows, MogulsTwoLinesPerRunPutTheAirJudgesAndTotalsUnderTheTurnJudges) {
+  SmallMeet small(1, RuleSet::Moguls);
+  Event& event = small.w.meet.events[0];
+  event.judgeCount = 5;
+  event.splitJudges = true;  // three turn judges, two air judges
+  event.paceTimeMale = event.paceTimeFemale = 25;
+  small.w.meet.location = "Sutton";
+  Entrant& skier = small.add("ROY,Luc", 'M', 0);
+  skier.bib = 7;
+  skier.location = "Sutton";
+  RunScore& run = runScore(small.w.ctx, skier, 0, 0);
+  run.judge = {15.2, 15.5, 14.3, 6.5, 6.25, -1, -1};
+  run.jumpCode = "3G/fF";
+  run.setRunTime(25.72);
+  run.totalPoints = 57.80;
+  run.runPoints = 73.75;
+  ReportRequest request =
+      requestFor(ReportFormat::RunResults, ReportOrder::Scores, "M", Language::English);
+  request.draft = true;
+  request.option2 = true;
+  const auto text = formatReport(small.w.ctx, small.w.meet, request);
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->hints.twoLineHeading);
+  const int underline = text->findFirstStartingWith('=');
+  ASSERT_GE(underline, 2);
+  const std::string indent(33, ' ');
+  const std::vector<std::string> expected = {
+      " No Bib Name              Gp  Rep  J.1  J.2  J.3",
+      indent + "   J.4   J.5  Jumps      DofD Judge    Time   Pts   Run",
+      "=== === ================= ==  ===   ===   ===  =====      ==== =====    ====   ===   ===",
+      "  1   7 ROY,Luc           M   Sut 15.2 15.5 14.3",
+      indent + "  6.50  6.25  3G/fF           57.80   25.72 15.95 73.75",
+  };
+  std::vector<std::string> lines(text->lines().begin() + underline - 2,
+                                 text->lines().begin() + underline + 3);
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(ReportRows, ChangesOnlyListsTheRunsNotYetPrintedWithTheirRealPlaces) {
+  SmallMeet small(1, RuleSet::AcroSki);
+  for (const double points : {90.0, 80.0, 70.0}) {
+    Entrant& entrant = small.add("SKIER,A", 'F', 0);
+    runScore(small.w.ctx, entrant, 0, 0).runPoints = points;
+  }
+  ReportRequest request =
+      requestFor(ReportFormat::RunResults, ReportOrder::Scores, "S", Language::English);
+  request.draft = true;
+  request.option1 = true;  // "Changes only?"
+  request.fileCopy = false;
+  const auto places = [&] {
+    const auto text = formatReport(small.w.ctx, small.w.meet, request);
+    EXPECT_TRUE(text);
+    std::vector<std::string> shown;
+    const int first = text->findFirstStartingWith('=') + 1;
+    for (int i = first; i < text->hints.trailerStart; ++i) {
+      if (text->line(i).find("SKIER") != std::string::npos)
+        shown.push_back(text->line(i).substr(0, 3));
+    }
+    return shown;
+  };
+  const std::vector<std::string> all = {"  1", "  2", "  3"};
+  EXPECT_EQ(places(), all);  // a preview marks nothing
+  request.realPrint = true;
+  EXPECT_EQ(places(), all);
+  EXPECT_EQ(places(), std::vector<std::string>{});
+  // The second skier's scores change: only that run is listed, in its place.
+  runScore(small.w.ctx, small.w.meet.entrant(1), 0, 0).printed = false;
+  EXPECT_EQ(places(), std::vector<std::string>{"  2"});
+  // Without the tick every run is listed.
+  request.option1 = false;
+  EXPECT_EQ(places(), all);
+}
+
+TEST(ReportRows, RunOrderListsFollowTheOrderTypeOfTheRun) {
+  struct Row {
+    const char* name;
+    int orderType;  // as stored: type + 1, 0 none
+    SeededGroupOrder groups;
+    GenderOrder genders;
+    std::vector<std::string> expected;
+  } const rows[] = {
+      {"by sex", 0, SeededGroupOrder::FFMM, GenderOrder::FM, {"FA", "FB", "FC", "MA", "MB"}},
+      {"by sex, men first",
+       1,
+       SeededGroupOrder::FFMM,
+       GenderOrder::MF,
+       {"MA", "MB", "FA", "FB", "FC"}},
+      {"by group: the positions alone",
+       4,
+       SeededGroupOrder::MMFF,
+       GenderOrder::MF,
+       {"FA", "MA", "FB", "MB", "FC"}},
+      {"heats FFMM", 6, SeededGroupOrder::FFMM, GenderOrder::MF, {"FA", "FB", "FC", "MA", "MB"}},
+      {"heats FMFM", 6, SeededGroupOrder::FMFM, GenderOrder::MF, {"FA", "FB", "MA", "FC", "MB"}},
+      {"heats MMFF", 6, SeededGroupOrder::MMFF, GenderOrder::FM, {"MA", "MB", "FA", "FB", "FC"}},
+      {"heats MFMF", 6, SeededGroupOrder::MFMF, GenderOrder::FM, {"MA", "FA", "FB", "MB", "FC"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmallMeet small(1, RuleSet::AcroSki);
+    small.w.meet.events[0].orderType[0] = row.orderType;
+    // name, sex, heat (seed + 1), start position
+    const struct {
+      const char* name;
+      char sex;
+      int seed;
+      int start;
+    } skiers[] = {{"MB", 'M', 1, 4},
+                  {"FC", 'F', 1, 5},
+                  {"FA", 'F', 0, 1},
+                  {"MA", 'M', 0, 2},
+                  {"FB", 'F', 0, 3}};
+    for (const auto& skier : skiers) {
+      Entrant& entrant = small.add(skier.name, skier.sex, 0);
+      entrant.seed[0] = skier.seed;
+      runScore(small.w.ctx, entrant, 0, 0).runOrder = skier.start;
+    }
+    ReportRequest request =
+        requestFor(ReportFormat::Entrants, ReportOrder::Runorder, "S", Language::English);
+    request.draft = true;
+    request.seededGroupOrder = row.groups;
+    request.genderOrder = row.genders;
+    const auto text = formatReport(small.w.ctx, small.w.meet, request);
+    ASSERT_TRUE(text);
+    std::vector<std::string> names;
+    for (int i = text->findFirstStartingWith('=') + 1; i < text->hints.trailerStart; ++i) {
+      const std::string& line = text->line(i);
+      if (line.size() > 12 && line[11] != ' ') names.push_back(line.substr(11, 2));
+    }
+    EXPECT_EQ(names, row.expected);
+  }
+}
+
+TEST(ReportRows, TheGroupColumnCarriesTheHeat) {
+  SmallMeet small(2, RuleSet::AcroSki);
+  small.w.meet.events[0].usesHeats = true;
+  small.w.meet.events[1].qualifierEvent = 0;  // a final fed by the heats
+  Entrant& skier = small.add("ROY,Luc", 'M', 0);
+  skier.entered[1] = true;
+  skier.seed[0] = 1;  // heat 2 of the qualifier
+  skier.seed[1] = 0;
+  const auto row = [&](const char* event) {
+    const auto text = formatReport(
+        small.w.ctx, small.w.meet,
+        requestFor(ReportFormat::Entrants, ReportOrder::Alphabetical, event, Language::English));
+    EXPECT_TRUE(text);
+    return text->line(text->findFirstStartingWith('=') + 1);
+  };
+  EXPECT_NE(row("S").find(" M-2 "), std::string::npos) << row("S");
+  EXPECT_NE(row("S2").find(" M~2 "), std::string::npos) << row("S2");
+}
+
 TEST(ReportTrailer, TheClosingLineWrapsAfterPassing100Characters) {
   SmallMeet small(15, RuleSet::Aerials);
   for (int e = 0; e < 15; ++e) small.w.meet.events[e].elimMode = ElimMode::SecondRunWins;

@@ -52,6 +52,27 @@ bool hasLine(const PagePlan& page, const LineItem& expected) {
   });
 }
 
+// The first text item drawn over a picture, as "text / logo slot"; empty
+// when none is.
+std::string textOverAPicture(const PagePlan& page, const ReportLayout& layout,
+                             const FontMetrics& metrics) {
+  for (const TextItem& item : page.texts) {
+    const FontSpec font = layout.font(item.font);
+    const double width = metrics.textWidth(font, item.text);
+    const double left = item.align == TextAlign::Left     ? item.x
+                        : item.align == TextAlign::Centre ? item.x - width / 2
+                                                          : item.x - width;
+    const double bottom = item.y + metrics.characterHeight(font);
+    for (const PictureItem& picture : page.pictures) {
+      if (left < picture.left + picture.width && picture.left < left + width &&
+          item.y < picture.top + picture.height && picture.top < bottom) {
+        return item.text + " / " + std::to_string(static_cast<int>(picture.logo));
+      }
+    }
+  }
+  return {};
+}
+
 ReportText numberedLines(int count) {
   ReportText text;
   for (int i = 0; i < count; ++i) text.appendLine("line " + std::to_string(i));
@@ -156,6 +177,68 @@ TEST(ReportLayout, TheFirstPageHasTitleLinesAndTheHeadingBlockBeforeTheBody) {
   EXPECT_EQ(rule->font, FontRole::Body);
 }
 
+TEST(ReportLayout, TopLogosKeepTheTitleBesideThemAndTheHeadingBlockBelowThem) {
+  Job job;
+  job.setup.heading.officials = {"Head Judge: ROY, Luc", "Judge 1(T&L): COTE, Anne"};
+  job.setup.heading.courseData = {"Course length: 235"};
+  job.setup.heading.signatures = "signatures";
+  // Two square logos at full size: 3168 twips, at 0 and at 11520 - 3168.
+  job.setup.logos = {true, PictureSize{100, 100}, PictureSize{100, 100}, std::nullopt, 100, 100};
+  ReportText text = loadReport("entrants-report.txt");
+  const ReportLayout layout = job.start(text);
+  // The block starts under the logos, 3168 + 120, where it would start at
+  // 1080 + 414.55 + 3 x 248.73 = 2240.73 without them: 1047.27 twips, five
+  // more lines on top of the block's three.
+  EXPECT_EQ(layout.headingLines(), 8);
+  const PagePlan page = layout.page(1);
+  EXPECT_EQ(textOverAPicture(page, layout, job.metrics), "");
+
+  // The title, 30 x 172.73 = 5181.8 wide, does not fit the 2 x (5760 - 3168
+  // - 120) = 4944 between the logos and is wrapped at a blank.
+  const double titleLine = 1.2 * 9.5 / 11 * 400;
+  const TextItem* first = findText(page, "Coupe des Laurentides &");
+  const TextItem* second = findText(page, "<Amis>");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_DOUBLE_EQ(first->y, kTop);
+  EXPECT_NEAR(second->y, kTop + titleLine, 1e-6);
+  EXPECT_EQ(second->font, FontRole::Title);
+  EXPECT_DOUBLE_EQ(second->x, 5760);
+  EXPECT_NEAR(findText(page, testing::cp("Mont-Saint-Sauveur, Québec"))->y, kTop + 2 * titleLine,
+              1e-6);
+
+  EXPECT_DOUBLE_EQ(findText(page, "Head Judge: ROY, Luc")->y, 3288);
+  EXPECT_DOUBLE_EQ(findText(page, "Course length: 235")->y, 3288);
+  EXPECT_DOUBLE_EQ(findText(page, std::string(78, '-'))->y, 3288 + 3 * kH);
+  // The last line of the report still ends above the footer.
+  const TextItem* footer = findText(page, "Page 1");
+  double lowest = 0;
+  for (const TextItem& item : page.texts) {
+    if (&item != footer && item.text.rfind("Filename", 0) != 0) lowest = std::max(lowest, item.y);
+  }
+  EXPECT_LE(lowest + kH, footer->y);
+}
+
+TEST(ReportLayout, ALandscapePageWithALongTitleCentresOnItsWidth) {
+  Job job;
+  job.setup.page = {15120, 11520};
+  job.setup.logos = {true, PictureSize{100, 100}, PictureSize{100, 100}, std::nullopt, 100, 100};
+  ReportText text = loadReport("entrants-report.txt");
+  text.setLine(0, "Championnat provincial de ski acrobatique des Laurentides 2021");
+  const ReportLayout layout = job.start(text);
+  const PagePlan page = layout.page(1);
+  EXPECT_EQ(textOverAPicture(page, layout, job.metrics), "");
+  // Between the logos: 2 x (7560 - 3168 - 120) = 8544 twips, 49 title
+  // characters of 172.73.
+  const TextItem* first = findText(page, "Championnat provincial de ski acrobatique des");
+  ASSERT_NE(first, nullptr);
+  EXPECT_DOUBLE_EQ(first->x, 7560);
+  ASSERT_NE(findText(page, "Laurentides 2021"), nullptr);
+  const PictureItem& right = page.pictures.at(1);
+  EXPECT_DOUBLE_EQ(right.left, 15120 - 3168);
+  EXPECT_DOUBLE_EQ(findText(page, "Page 1")->x, 15120);
+}
+
 TEST(ReportLayout, LaterPagesRepeatTheRunningHeadingAndTheColumnHeadings) {
   for (const bool twoLines : {false, true}) {
     SCOPED_TRACE(twoLines ? "two heading lines" : "one heading line");
@@ -233,6 +316,46 @@ TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
   }
 }
 
+TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
+  Job job;
+  job.settings.format = ReportFormat::Entrants;
+  job.settings.draft = true;
+  job.settings.horizontalDots = true;
+  job.setup.mogulsEvent = true;
+  ReportText text;
+  // The event marks run past the blank registered after "Events".
+  for (const char* line : {"----------", "Start Bib# Name Events", "===== ==== ==== ======",
+                           "    1  101 A    M  A  H", "    2  102 B    M"}) {
+    text.appendLine(line);
+  }
+  text.markTrailer();
+  for (const char* line : {"Male   = 21.94, Female = 25.68", "", "   M  A  H", "Female   1  1  1",
+                           "Male     1  0  0", "", "Velmora 2021.02, Rand=1"}) {
+    text.appendLine(line);
+  }
+  text.hints.gridColumns = {0, 5, 10, 15, 22};
+  const PagePlan page = job.start(text).page(1);
+
+  const double top = kTop + kH / 2;
+  const double bottom = kTop + 5 * kH;  // under the second row
+  const double right = 270 + 23 * kW + kW / 4;
+  EXPECT_TRUE(hasLine(page, {270, bottom, right, bottom, 30, LineStyle::Solid}));
+  EXPECT_TRUE(hasLine(page, {right, top, right, bottom, 30, LineStyle::Solid}));
+  EXPECT_TRUE(hasLine(
+      page, {270 + 22 * kW + kW / 4, top, 270 + 22 * kW + kW / 4, bottom, 6, LineStyle::Dashed}));
+  // Dots between the rows, as wide as the widest, and none in the trailer.
+  const auto dotted = [&page] {
+    std::vector<LineItem> dots;
+    for (const LineItem& line : page.lines) {
+      if (line.style == LineStyle::Dotted) dots.push_back(line);
+    }
+    return dots;
+  }();
+  ASSERT_EQ(dotted.size(), 1u);
+  EXPECT_TRUE(
+      hasLine(page, {270, kTop + 4 * kH, 270 + 23 * kW, kTop + 4 * kH, 6, LineStyle::Dotted}));
+}
+
 TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
   struct Row {
     const char* name;
@@ -260,12 +383,12 @@ TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
       text.appendLine(line);
     }
     const PagePlan page = job.start(text).page(1);
+    // One dotted line, over the second row: none between the first row and
+    // the line that continues it, none between the headings and the first.
     const double right = 270 + 15 * kW;
-    const std::vector<LineItem> dots = {
-        {270, kTop + 3 * kH, right, kTop + 3 * kH, 6, LineStyle::Dotted},
-        {270, kTop + 5 * kH, right, kTop + 5 * kH, 6, LineStyle::Dotted}};
-    EXPECT_EQ(page.lines.size(), row.drawn ? 2u : 0u);
-    for (const LineItem& dot : dots) EXPECT_EQ(hasLine(page, dot), row.drawn);
+    EXPECT_EQ(page.lines.size(), row.drawn ? 1u : 0u);
+    EXPECT_EQ(hasLine(page, {270, kTop + 4 * kH, right, kTop + 4 * kH, 6, LineStyle::Dotted}),
+              row.drawn);
   }
 }
 
