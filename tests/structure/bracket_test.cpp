@@ -187,6 +187,19 @@ TEST(SeedDual, ShufflesSeedBlocksWithTheDrawSeed) {
   ASSERT_TRUE(SeedDual(all.w.ctx, all.w.meet, request, false, random));
   EXPECT_EQ(all.seats(0, 8), (std::vector<int>{1, 0, 3, 4, 5, 2, 0, 6}));
 
+  // Blocks that start below seed 1 shuffle everybody and drop nobody.
+  DualWorld custom;
+  custom.addSkiers(17);
+  request.event = custom.e;
+  request.seed = 256;
+  request.dualRandomMode = DualRandomMode::Custom;
+  request.dualRandomFrom = -2;
+  request.dualRandomTo = 13;
+  random = startDrawRandom(256);
+  ASSERT_TRUE(SeedDual(custom.w.ctx, custom.w.meet, request, false, random));
+  std::vector<int> seats = custom.seats(0, 32);
+  EXPECT_EQ(std::count_if(seats.begin(), seats.end(), [](int bib) { return bib > 0; }), 17);
+
   DualWorld unshuffled;
   unshuffled.addSkiers(6);
   request.event = unshuffled.e;
