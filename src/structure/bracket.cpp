@@ -49,7 +49,7 @@ struct Seat {
 
 class BracketRound {
  public:
-  BracketRound(Meet& meet, int e, bool male, int r) : meet_(meet), e_(e) {
+  BracketRound(const Meet& meet, int e, bool male, int r) {
     for (int i = 0; i < meet.entrantCount(); ++i) {
       const Entrant& skier = meet.entrant(i);
       if (inMenBracket(skier) != male) continue;
@@ -69,15 +69,15 @@ class BracketRound {
     return position < static_cast<int>(seats_.size()) ? seats_[position] : Seat{};
   }
 
-  bool noShow(const Seat& seat) const {
-    return meet_.entrant(seat.index).noShow[static_cast<std::size_t>(e_)] ||
-           (seat.run && seat.run->status == RunStatus::NoShow);
-  }
+  // A no-show of this heat. The event's no-show flag says the skier was a
+  // no-show in some round; a no-show in a later round must not undo a heat
+  // the skier won.
+  static bool noShow(const Seat& seat) { return seat.run && seat.run->status == RunStatus::NoShow; }
   static bool dns(const Seat& seat) { return seat.run && seat.run->status == RunStatus::Dns; }
   static double points(const Seat& seat) { return seat.run ? seat.run->runPoints : -1; }
 
   // The heat's winner: 0 for A, 1 for B, -1 while undecided.
-  int winner(const Seat& a, const Seat& b) const {
+  static int winner(const Seat& a, const Seat& b) {
     if (dns(a) && dns(b)) return -1;
     const bool aOut = noShow(a) || dns(a);
     const bool bOut = noShow(b) || dns(b);
@@ -88,8 +88,6 @@ class BracketRound {
   }
 
  private:
-  Meet& meet_;
-  int e_;
   std::vector<Seat> seats_{Seat{}};
   int count_ = 0;
 };

@@ -149,9 +149,16 @@ bool SeedDual(ProgramContext& ctx, Meet& meet, const RunOrderRequest& request, b
   std::vector<int> skiers = skiersOf(meet, male);
   sortByKeyZeroLast(
       skiers, [&](int i) { return static_cast<double>(BracketPosition(meet.entrant(i), e, 0)); });
+  // Blocks starting below seed 1 would give keys of 0 or less, which leave
+  // the bracket: they start at seed 1.
   const SeedBlocks blocks = seedBlocksOf(request);
-  const int fixedUpTo = blocks.from - 1;
-  const int firstBlockUpTo = blocks.to - 1;
+  const int fixedUpTo = std::max(blocks.from - 1, 0);
+  const int firstBlockUpTo = std::max(blocks.to - 1, 0);
+  // A shuffled key lies strictly inside its block, so a random number of 0
+  // does not make it 0 (no seed) nor tie it with the block's last fixed seed.
+  const auto shuffled = [&](int base) {
+    return base + (random.next() + 1) / static_cast<double>(kDrawRandomMax + 2);
+  };
   int n = 0;
   for (int index : skiers) {
     Entrant& skier = meet.entrant(index);
@@ -162,9 +169,9 @@ bool SeedDual(ProgramContext& ctx, Meet& meet, const RunOrderRequest& request, b
     ++n;
     if (request.seed == 0) continue;
     if (u > firstBlockUpTo) {
-      skier.seedKey = firstBlockUpTo + random.next() / static_cast<double>(kDrawRandomMax);
+      skier.seedKey = shuffled(firstBlockUpTo);
     } else if (u > fixedUpTo) {
-      skier.seedKey = fixedUpTo + random.next() / static_cast<double>(kDrawRandomMax);
+      skier.seedKey = shuffled(fixedUpTo);
     }
   }
   if (n > kMaxDualSkiers) {

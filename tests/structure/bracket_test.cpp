@@ -187,6 +187,19 @@ TEST(SeedDual, ShufflesSeedBlocksWithTheDrawSeed) {
   ASSERT_TRUE(SeedDual(all.w.ctx, all.w.meet, request, false, random));
   EXPECT_EQ(all.seats(0, 8), (std::vector<int>{1, 0, 3, 4, 5, 2, 0, 6}));
 
+  // Blocks that start below seed 1 shuffle everybody and drop nobody.
+  DualWorld custom;
+  custom.addSkiers(17);
+  request.event = custom.e;
+  request.seed = 256;
+  request.dualRandomMode = DualRandomMode::Custom;
+  request.dualRandomFrom = -2;
+  request.dualRandomTo = 13;
+  random = startDrawRandom(256);
+  ASSERT_TRUE(SeedDual(custom.w.ctx, custom.w.meet, request, false, random));
+  std::vector<int> seats = custom.seats(0, 32);
+  EXPECT_EQ(std::count_if(seats.begin(), seats.end(), [](int bib) { return bib > 0; }), 17);
+
   DualWorld unshuffled;
   unshuffled.addSkiers(6);
   request.event = unshuffled.e;
@@ -209,7 +222,8 @@ TEST(Advance, HeatOutcomes) {
       {"more points win", {3}, {2}, RunStatus::Ok, RunStatus::Ok, false, 1},
       {"equal points: the even position", {3}, {3}, RunStatus::Ok, RunStatus::Ok, false, 4},
       {"a missing score decides nothing", {3}, {}, RunStatus::Ok, RunStatus::Ok, false, 0},
-      {"no-show: the other without scores", {}, {}, RunStatus::Ok, RunStatus::Ok, true, 4},
+      {"no-show: the other without scores", {}, {}, RunStatus::NoShow, RunStatus::Ok, true, 4},
+      {"a no-show elsewhere keeps this heat", {3}, {2}, RunStatus::Ok, RunStatus::Ok, true, 1},
       {"DNS loses", {}, {}, RunStatus::Ok, RunStatus::Dns, false, 1},
       {"both DNS: nobody", {}, {}, RunStatus::Dns, RunStatus::Dns, false, 0},
       {"DNF against 0 points", {}, {0}, RunStatus::Dnf, RunStatus::Ok, false, 4},
