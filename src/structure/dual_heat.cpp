@@ -105,6 +105,8 @@ void storeHeat(ProgramContext& ctx, Meet& meet, const DualHeatForm& form) {
       run.typedTextNormal[j].clear();
     }
     skier.dsqReason[static_cast<std::size_t>(e)] = side.dsqReason;
+    // A heat stored again after a "Changes only?" print must show up in the next one.
+    run.printed = false;
   }
   for (const DualHeatSide& side : form.side)
     ComputeRunScore(ctx, meet, meet.entrant(side.entrant), e, r);

@@ -41,6 +41,11 @@ struct HeatWorld : DualWorld {
     const RunScore* run = findRunScore(bib(bibNumber), e, r);
     return run ? run->runPoints : -1;
   }
+  RunScore& run(int bibNumber, int r) {
+    RunScore* found = findRunScore(bib(bibNumber), e, r);
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
   std::vector<std::string> texts() { return w.prompter.texts(); }
 };
 
@@ -61,6 +66,20 @@ TEST(DualHeat, AutofillSumsAndStoring) {
   EXPECT_EQ(world.bib(4).lastRun[world.e], 0);
   world.advance();
   EXPECT_EQ(world.position(1, 1), 1);
+}
+
+TEST(DualHeat, StoringAHeatAgainClearsBothPrintedMarks) {
+  HeatWorld world;
+  DualHeatForm form = world.open(1, 0);
+  world.type(form, 0, {3, 2, 4, 1, 3});
+  ASSERT_EQ(world.accept(form), HeatAcceptance::Stored);
+  for (int bibNumber : {1, 4}) world.run(bibNumber, 0).printed = true;
+  form = world.open(1, 0);
+  world.type(form, 0, {1, 1, 1, 1, 1});
+  ASSERT_EQ(world.accept(form), HeatAcceptance::Stored);
+  EXPECT_DOUBLE_EQ(world.points(4, 0), 20.00);
+  EXPECT_FALSE(world.run(1, 0).printed);
+  EXPECT_FALSE(world.run(4, 0).printed);
 }
 
 TEST(DualHeat, FieldRangeAndClear) {
