@@ -101,7 +101,8 @@ int runBracket(CommandLine& line) {
   const int e = findDualEvent(meet, *eventCode);
   if (e < 0) return kExitFailure;
   selectEvent(meet, e);
-  AdvanceBoth(session.ctx, meet, e);
+  // A script never answers the offer to delete scores of skiers without a seat.
+  AdvanceBoth(session.ctx, meet, e, false);
   for (const bool male : {false, true}) {
     if (sexText && (*sexText == "M") != male) continue;
     const DualBracket bracket = CountRounds(meet, e, male);

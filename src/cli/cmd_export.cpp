@@ -56,6 +56,7 @@ int runExport(CommandLine& line) {
   ResultsExportRequest request;
   request.duplicateOutsideZip = line.flag("--duplicate-outside");
   request.fisOnly = line.flag("--fis-only");
+  request.askAboutIneligibleDualScores = false;
   if (!line.error().empty()) return line.usageError();
   request.meetFilePath = line.argument(0);
 

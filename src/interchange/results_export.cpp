@@ -16,6 +16,7 @@
 #include "model/meet_codes.h"
 #include "scoring/ranking.h"
 #include "scoring/run_score.h"
+#include "structure/bracket.h"
 
 namespace velmora {
 namespace {
@@ -193,6 +194,10 @@ std::optional<std::string> exportResults(ProgramContext& ctx, Meet& meet,
   for (int e = 0; e < meet.eventCount && complete; ++e) {
     selectEvent(meet, e);
     const Event& event = meet.events[static_cast<std::size_t>(e)];
+    // A dual result is the bracket's: heats entered since the last advance count.
+    if (event.ruleSet == RuleSet::Duals) {
+      AdvanceBoth(ctx, meet, e, request.askAboutIneligibleDualScores);
+    }
     for (const char sex : kSexes) {
       if (!ticks.of(e, sex)) continue;
       const std::optional<std::string> suffix = qualifierSuffix(meet, e, sex);

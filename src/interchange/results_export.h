@@ -39,6 +39,9 @@ struct ResultsExportRequest {
   bool fisOnly = false;
   // Also writes each document beside the archive ("Duplicate files outside ZIP").
   bool duplicateOutsideZip = false;
+  // Bringing a dual bracket up to date may offer to delete the scores of
+  // skiers who lost their seat; a script must never answer that.
+  bool askAboutIneligibleDualScores = true;
   // Saves the meet when it was changed (the quick save); false when that
   // failed. Empty: the meet file is up to date.
   std::function<bool()> saveModifiedMeet;

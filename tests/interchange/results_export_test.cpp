@@ -11,7 +11,9 @@
 #include "fake_export_screens.h"
 #include "model/meet.h"
 #include "results_meet.h"
+#include "scoring/duals.h"
 #include "scoring/run_score.h"
+#include "structure/bracket.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "support/zip_entries.h"
@@ -253,30 +255,70 @@ std::vector<std::pair<std::string, std::string>> ranksAndLevels(const std::strin
   return found;
 }
 
+// One heat of a dual event: the winner 3 points per judge, the loser 2.
+void scoreHeat(ProgramContext& ctx, Meet& meet, int e, int r, int winner, int loser) {
+  for (const auto& [index, points] : {std::pair{winner, 3}, std::pair{loser, 2}}) {
+    Entrant& skier = meet.entrant(index);
+    RunScore& heat = runScore(ctx, skier, e, r);
+    for (int j = 0; j < meet.events[static_cast<std::size_t>(e)].judgeCount; ++j) {
+      heat.judge[static_cast<std::size_t>(j)] = points;
+    }
+    markScored(meet, skier, e, r);
+  }
+}
+
+// The first name written after the skier's rank in the document.
+std::string firstNameOfRank(const std::string& document, const std::string& rank) {
+  const auto at = document.find("<Rank>" + rank + "</Rank>");
+  if (at == std::string::npos) return "";
+  const std::string open = "<Firstname>";
+  const auto name = document.find(open, at);
+  if (name == std::string::npos) return "";
+  const auto end = document.find("</Firstname>", name);
+  return document.substr(name + open.size(), end - name - open.size());
+}
+
 TEST(ResultsExport, DualSkiersAreWrittenWithTheLevelTheirPlaceReached) {
   ExportSetup setup;
   Meet& meet = setup.world.meet;
+  ProgramContext& ctx = setup.world.ctx;
   const int e = addEvent(meet, RuleSet::Duals);
   Event& duals = meet.events[static_cast<std::size_t>(e)];
   duals.discipline = Discipline::Duals;
   duals.qualifierEvent = testing::kMoguls;
   duals.dates = {1, 17, 2021};
   duals.eventIdMale = "U4002";
-  // Seven men: the further a skier went, the more heats (runs) he has.
-  const int heatsRun[] = {4, 4, 3, 3, 2, 2, 1};
+  duals.judgeCount = 3;
+  // Seven men seated 1..7 in the first round (seat 8 is a bye); the better
+  // seat wins every heat, so skier 0 wins the final.
+  std::vector<int> skiers;
   for (int i = 0; i < 7; ++i) {
     Entrant& skier = setup.world.addEntrant("DUEL,Skier" + std::to_string(i), 'M', 31 + i);
     skier.group = "M";
     skier.birthYear = 2000;
     skier.nationalId = "3333333";
     skier.entered[static_cast<std::size_t>(e)] = true;
-    for (int r = 0; r < heatsRun[i]; ++r) {
-      RunScore& heat = runScore(setup.world.ctx, skier, e, r);
-      heat.judge[0] = heat.judge[1] = heat.judge[2] = 3 + i % 2;
-      markScored(meet, skier, e, r);
-    }
+    skier.seed[static_cast<std::size_t>(e)] = i + 1;
+    runScore(ctx, skier, e, 0).runOrder = i + 1;
+    skiers.push_back(meet.entrantCount() - 1);
   }
-  RecomputeAll(setup.world.ctx, meet);
+  const int rounds = DualRoundsFor(meet, e, true);
+  int finalist = -1;
+  for (int r = 0; r < rounds; ++r) {
+    for (const int index : skiers) {
+      const int opponent = DualOpponent(meet, e, r, index);
+      if (opponent < index) continue;  // no heat, or scored from the other side
+      scoreHeat(ctx, meet, e, r, index, opponent);
+      if (r == rounds - 1 && index == skiers[0]) finalist = opponent;
+    }
+    RecomputeAll(ctx, meet);
+    AdvanceBoth(ctx, meet, e, false);
+  }
+  ASSERT_GE(finalist, 0);
+  // The final is corrected after the last advance: the export must rank
+  // from the bracket brought up to date, not from the places written before.
+  scoreHeat(ctx, meet, e, rounds - 1, finalist, skiers[0]);
+  RecomputeAll(ctx, meet);
   setup.screens.changeTicks = [e](EventTicks& ticks) {
     ticks = EventTicks{};
     ticks.of(e, 'M') = true;
@@ -295,9 +337,11 @@ TEST(ResultsExport, DualSkiersAreWrittenWithTheLevelTheirPlaceReached) {
     SCOPED_TRACE("place " + rank);
     EXPECT_EQ(level, levelOfPlace.at(rank));
   }
-  // A dual skier's runs go up to his last heat.
-  EXPECT_NE(document.find("<Run_4>"), std::string::npos);
-  EXPECT_EQ(document.find("<Run_5>"), std::string::npos);
+  // Seats 1v2, 3v4, 5v6 and 7 on a bye; then 1v3 and 5v7: skier 0 meets
+  // skier 4 in the final, which skier 4 now wins.
+  EXPECT_EQ(meet.entrant(finalist).name, "DUEL,Skier4");
+  EXPECT_EQ(firstNameOfRank(document, "1"), "Skier4");
+  EXPECT_EQ(firstNameOfRank(document, "2"), "Skier0");
 }
 
 }  // namespace
