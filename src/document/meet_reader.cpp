@@ -433,6 +433,11 @@ void MeetReader::finish() {
   for (int e = 0; e < meet_.eventCount; ++e) {
     if (paceFromCourse_[e]) PaceFromCourseLength(ctx_, meet_, e, meet_.events[e].homologation[1]);
   }
+  // Age classes follow the meet code and season of the whole file: a [param]
+  // section or a dated event may come after the entrants.
+  if (!merging()) {
+    for (const auto& entrant : meet_.entrants) classifyAge(ctx_, meet_, *entrant);
+  }
   settleRecords();
   if (!merging()) renumberJumps();
   // The file does not keep the last bib handed out; the highest bib in use

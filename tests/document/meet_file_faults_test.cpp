@@ -280,6 +280,8 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
        "Name=DOE,Jo Stowe M_ ? 5 M1\nM1=5 2345 =3.5-.2 360 370\nM1=5 2345 350 360 370\n"},
       {"a typed 0 beyond the panel", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800 850 900 =0\n"},
       {"a typed 0 in a run with a status", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF [DNF] =0\n"},
+      {"an age class read before a later meet code",
+       "Name=DOE,Jo Stowe M/2007-11 ? 5 M1\n[param]\nMeetCode=CAN\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
