@@ -27,16 +27,16 @@ CommandLine::CommandLine(const Command& command, const Args& args) : command_(co
       help_ = true;
       continue;
     }
-    const OptionSpec* spec = find(name);
-    if (spec == nullptr) {
+    const OptionSpec* option = find(name);
+    if (option == nullptr) {
       refuse("unknown option " + name);
       continue;
     }
     std::string value;
     if (equals != std::string::npos) {
-      if (!spec->takesValue) refuse(name + " takes no value");
+      if (!option->takesValue) refuse(name + " takes no value");
       value = arg.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (option->takesValue) {
       if (i + 1 >= args.size() || looksLikeOption(args[i + 1])) {
         refuse(name + " needs a value");
         continue;
@@ -59,8 +59,8 @@ CommandLine::CommandLine(const Command& command, const Args& args) : command_(co
 }
 
 const OptionSpec* CommandLine::find(std::string_view name) const {
-  for (const OptionSpec& spec : command_.options) {
-    if (spec.name == name) return &spec;
+  for (const OptionSpec& option : command_.options) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
