@@ -12,6 +12,18 @@ namespace velmora::cli {
 
 CliSession::CliSession() : ctx(prompter, clock) { resetMeet(meet, ctx.settings); }
 
+int findEventOrFail(const Meet& meet, const std::string& code) {
+  const int e = findEventByCode(meet, utf8ToCp1252(code));
+  if (e < 0) fail("no event " + code + " in this meet");
+  return e;
+}
+
+bool runOfEventOrFail(const Meet& meet, int e, long long runNumber, const std::string& code) {
+  if (runNumber <= runsAllowed(meet, e)) return true;
+  fail("run " + std::to_string(runNumber) + " is not a run of event " + code);
+  return false;
+}
+
 bool CliSession::open(const std::string& path) {
   ReadResult read;
   if (!loadMeetFile(ctx, path, meet, {}, &read)) return false;

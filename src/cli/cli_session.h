@@ -31,6 +31,14 @@ struct CliSession {
   int saveOrFail(const std::string& path);
 };
 
+// The index of the meet's event with the code (UTF-8); -1, said on standard
+// error, when there is none.
+int findEventOrFail(const Meet& meet, const std::string& code);
+
+// Whether event e has a run with the number (from 1); said on standard error
+// when it has not.
+bool runOfEventOrFail(const Meet& meet, int e, long long runNumber, const std::string& code);
+
 // The text without the blanks around it (a padded score's figure).
 std::string trimmed(const std::string& text);
 

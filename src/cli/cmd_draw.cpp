@@ -137,15 +137,13 @@ int runDraw(CommandLine& line) {
   if (people) session.ctx.settings.homeDir = *people;
   if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   Meet& meet = session.meet;
-  const int e = findEventByCode(meet, *eventCode);
-  if (e < 0) return fail("no event " + *eventCode + " in this meet");
-  if (*runNumber > runsAllowed(meet, e)) {
-    return fail("run " + std::to_string(*runNumber) + " is not a run of event " + *eventCode);
-  }
+  const int e = findEventOrFail(meet, *eventCode);
+  if (e < 0) return kExitFailure;
+  if (!runOfEventOrFail(meet, e, *runNumber, *eventCode)) return kExitFailure;
   int source = -1;
   if (sourceCode) {
-    source = findEventByCode(meet, *sourceCode);
-    if (source < 0) return fail("no event " + *sourceCode + " in this meet");
+    source = findEventOrFail(meet, *sourceCode);
+    if (source < 0) return kExitFailure;
   }
 
   selectEvent(meet, e);

@@ -67,8 +67,8 @@ int runExport(CommandLine& line) {
   std::vector<int> chosen;
   if (events) {
     for (const std::string& code : splitCodes(*events)) {
-      const int e = findEventByCode(session.meet, utf8ToCp1252(code));
-      if (e < 0) return fail("no event " + code + " in this meet");
+      const int e = findEventOrFail(session.meet, code);
+      if (e < 0) return kExitFailure;
       chosen.push_back(e);
     }
     if (chosen.empty()) return fail("--events names no event");

@@ -29,8 +29,8 @@ int runImportCsv(CommandLine& line) {
   request.fileTitle = utf8ToCp1252(std::filesystem::path(sheetPath).filename().string());
   request.defaultSex = !sex ? 0 : *sex == "F" ? 1 : 2;
   if (event) {
-    const int e = findEventByCode(session.meet, utf8ToCp1252(*event));
-    if (e < 0) return fail("no event " + *event + " in this meet");
+    const int e = findEventOrFail(session.meet, *event);
+    if (e < 0) return kExitFailure;
     request.defaultEvent = e + 1;
   }
   const auto bytes = readImportBytes(sheetPath);

@@ -21,11 +21,9 @@ int runOrder(CommandLine& line) {
   CliSession session;
   if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   Meet& meet = session.meet;
-  const int e = findEventByCode(meet, *eventCode);
-  if (e < 0) return fail("no event " + *eventCode + " in this meet");
-  if (*runNumber > runsAllowed(meet, e)) {
-    return fail("run " + std::to_string(*runNumber) + " is not a run of event " + *eventCode);
-  }
+  const int e = findEventOrFail(meet, *eventCode);
+  if (e < 0) return kExitFailure;
+  if (!runOfEventOrFail(meet, e, *runNumber, *eventCode)) return kExitFailure;
   const int r = static_cast<int>(*runNumber) - 1;
   selectEvent(meet, e);
 

@@ -18,12 +18,10 @@ int runStandings(CommandLine& line) {
   CliSession session;
   if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   Meet& meet = session.meet;
-  const int e = findEventByCode(meet, *eventCode);
-  if (e < 0) return fail("no event " + *eventCode + " in this meet");
+  const int e = findEventOrFail(meet, *eventCode);
+  if (e < 0) return kExitFailure;
   const int run = runNumber ? static_cast<int>(*runNumber) - 1 : -1;
-  if (runNumber && run >= runsAllowed(meet, e)) {
-    return fail("run " + std::to_string(*runNumber) + " is not a run of event " + *eventCode);
-  }
+  if (runNumber && !runOfEventOrFail(meet, e, *runNumber, *eventCode)) return kExitFailure;
 
   selectEvent(meet, e);
   SortRequest request;

@@ -9,11 +9,8 @@
 namespace velmora::cli {
 
 int findDualEvent(const Meet& meet, const std::string& code) {
-  const int e = findEventByCode(meet, code);
-  if (e < 0) {
-    fail("no event " + code + " in this meet");
-    return -1;
-  }
+  const int e = findEventOrFail(meet, code);
+  if (e < 0) return -1;
   if (meet.events[static_cast<std::size_t>(e)].ruleSet != RuleSet::Duals) {
     fail("event " + code + " is not a dual event");
     return -1;
