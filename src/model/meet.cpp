@@ -189,6 +189,8 @@ void markScored(Meet& meet, Entrant& entrant, int e, int r) {
   Event& event = meet.events[e];
   event.lastRunScored = std::max(event.lastRunScored, r);
   event.scored = true;
+  // Scores stored again must show up in the next "Changes only?" print.
+  if (RunScore* run = findRunScore(entrant, e, r)) run->printed = false;
   if (entrant.sex == 'M') {
     event.scoredMale = true;
   } else {

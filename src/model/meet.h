@@ -64,7 +64,8 @@ RunScore& runScore(ProgramContext& ctx, Entrant& entrant, int e, int r);
 const RunScore* findRunScore(const Entrant& entrant, int e, int r);
 RunScore* findRunScore(Entrant& entrant, int e, int r);
 
-// Records that the entrant has a score in run r of event e.
+// Records that the entrant has a score in run r of event e; every path that
+// stores a run's scores calls it, so it also clears the run's printed mark.
 void markScored(Meet& meet, Entrant& entrant, int e, int r);
 
 // --- entrants and bibs ------------------------------------------------------

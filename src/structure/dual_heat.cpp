@@ -97,16 +97,14 @@ void storeHeat(ProgramContext& ctx, Meet& meet, const DualHeatForm& form) {
   const int r = form.r;
   for (const DualHeatSide& side : form.side) {
     Entrant& skier = meet.entrant(side.entrant);
-    markScored(meet, skier, e, r);
     RunScore& run = runScore(ctx, skier, e, r);
+    markScored(meet, skier, e, r);
     for (std::size_t j = 0; j < run.judge.size(); ++j) {
       run.judge[j] = side.judges[j];
       run.typedText[j].clear();
       run.typedTextNormal[j].clear();
     }
     skier.dsqReason[static_cast<std::size_t>(e)] = side.dsqReason;
-    // A heat stored again after a "Changes only?" print must show up in the next one.
-    run.printed = false;
   }
   for (const DualHeatSide& side : form.side)
     ComputeRunScore(ctx, meet, meet.entrant(side.entrant), e, r);

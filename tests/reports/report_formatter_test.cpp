@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "document/meet_file.h"
+#include "model/meet.h"
 #include "report_test_support.h"
 #include "reports/report_files.h"
 #include "reports/report_job.h"
@@ -314,8 +315,10 @@ TEST(ReportRows, ChangesOnlyListsTheRunsNotYetPrintedWithTheirRealPlaces) {
   request.realPrint = true;
   EXPECT_EQ(places(), all);
   EXPECT_EQ(places(), std::vector<std::string>{});
-  // The second skier's scores change: only that run is listed, in its place.
-  runScore(small.w.ctx, small.w.meet.entrant(1), 0, 0).printed = false;
+  // The second skier's scores are stored again: only that run is listed, in
+  // its place.
+  runScore(small.w.ctx, small.w.meet.entrant(1), 0, 0).judge[0] = 8.0;
+  markScored(small.w.meet, small.w.meet.entrant(1), 0, 0);
   EXPECT_EQ(places(), std::vector<std::string>{"  2"});
   // Without the tick every run is listed.
   request.option1 = false;
