@@ -78,7 +78,7 @@ constexpr std::array<OptionSpec, 6> kJudgeOptions{
 constexpr std::array<std::string_view, 1> kJudgeArguments{"ENTRY"};
 constexpr std::array<OptionSpec, 2> kPeopleOptions{{{"--name"}, {"--id"}}};
 constexpr std::array<std::string_view, 1> kPeopleArguments{"HOMEDIR"};
-constexpr std::array<OptionSpec, 16> kReportOptions{{{"--format"},
+constexpr std::array<OptionSpec, 19> kReportOptions{{{"--format"},
                                                      {"--order"},
                                                      {"--event"},
                                                      {"--run"},
@@ -92,6 +92,9 @@ constexpr std::array<OptionSpec, 16> kReportOptions{{{"--format"},
                                                      {"--formulas"},
                                                      {"--include-all", false},
                                                      {"--fis-only", false},
+                                                     {"--seeded-group-order"},
+                                                     {"--gender-order"},
+                                                     {"--text-only", false},
                                                      {"--type"},
                                                      {"--out"}}};
 constexpr std::array<std::string_view, 2> kResaveArguments{"IN.vlm", "OUT.vlm"};
@@ -244,11 +247,16 @@ std::span<const Command> allCommands() {
               "--order alpha|bib|runorder|scores|group|club|seed --event CODE|registered|everyone "
               "[--run N] [--sex F|M|both] [--heat H] [--lang en|fr] [--draft] [--title T] "
               "[--option1] [--option2] [--formulas none|one|multi] [--include-all] [--fis-only] "
+              "[--seeded-group-order FFMM|FMFM|MMFF|MFMF] [--gender-order FM|MF] [--text-only] "
               "--type txt|htm|csv --out FILE|-",
               "Writes one report of the catalogue as a text, HTML or comma-separated file.",
               "The report as it prints, in the chosen file type; --out - writes it to standard "
-              "output in UTF-8 (files keep the meet's Windows-1252). A check that refuses the "
-              "report says why and exits with 1.",
+              "output in UTF-8 (files keep the meet's Windows-1252). --seeded-group-order "
+              "and --gender-order say how the sexes and heats of a run order follow each other "
+              "(women first by default). A dual event printed in run order, or as 3A, prints "
+              "its bracket as text; --text-only leaves the judges' blanks to fill in by hand "
+              "whatever scores the heats hold. A check that refuses the report says why and "
+              "exits with 1.",
               kReportOptions, kMeetArgument, runReport},
       Command{"resave",
               "IN.vlm OUT.vlm",

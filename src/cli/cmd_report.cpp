@@ -35,6 +35,8 @@ int runReport(CommandLine& line) {
   if (const int status = session.openOrFail(line.argument(0)); status != kExitOk) return status;
   ReportRequest request = parse.request;
   request.fileCopy = true;
+  // A script never answers the offer to delete scores of skiers without a seat.
+  request.askAboutIneligibleDualScores = false;
   const std::optional<ReportText> text = formatReport(session.ctx, session.meet, request);
   if (!text) return fail("no report written");
 

@@ -57,6 +57,18 @@ constexpr std::array kFormulaCodes = {
     Code<FormulaDisplay>{"multi", FormulaDisplay::MultiLine},
 };
 
+constexpr std::array kSeededGroupOrderCodes = {
+    Code<SeededGroupOrder>{"FFMM", SeededGroupOrder::FFMM},
+    Code<SeededGroupOrder>{"FMFM", SeededGroupOrder::FMFM},
+    Code<SeededGroupOrder>{"MMFF", SeededGroupOrder::MMFF},
+    Code<SeededGroupOrder>{"MFMF", SeededGroupOrder::MFMF},
+};
+
+constexpr std::array kGenderOrderCodes = {
+    Code<GenderOrder>{"FM", GenderOrder::FM},
+    Code<GenderOrder>{"MF", GenderOrder::MF},
+};
+
 template <typename Value, std::size_t N>
 std::optional<Value> lookUp(const std::array<Code<Value>, N>& codes, std::string_view text) {
   for (const auto& entry : codes) {
@@ -118,6 +130,8 @@ class Reader {
       r.includeNonCombined = true;
     } else if (arg == "--fis-only") {
       r.fisOnly = true;
+    } else if (arg == "--text-only") {
+      r.textOnly = true;
     } else {
       return false;
     }
@@ -126,8 +140,9 @@ class Reader {
 
   // Options with a value; false for any argument that is not one of them.
   bool takeValue(const std::string& arg, std::size_t& i) {
-    static constexpr std::array kNames = {"--format", "--order", "--event", "--run",     "--sex",
-                                          "--heat",   "--lang",  "--title", "--formulas"};
+    static constexpr std::array kNames = {
+        "--format", "--order", "--event",    "--run",           "--sex",         "--heat",
+        "--lang",   "--title", "--formulas", "--seeded-group-order", "--gender-order"};
     bool known = false;
     for (std::string_view name : kNames) known = known || arg == name;
     if (!known) return false;
@@ -147,6 +162,10 @@ class Reader {
     if (name == "--order") return assign(r.order, lookUp(kOrderCodes, value));
     if (name == "--sex") return assign(r.sex, lookUp(kSexCodes, value));
     if (name == "--formulas") return assign(r.formulas, lookUp(kFormulaCodes, value));
+    if (name == "--seeded-group-order") {
+      return assign(r.seededGroupOrder, lookUp(kSeededGroupOrderCodes, value));
+    }
+    if (name == "--gender-order") return assign(r.genderOrder, lookUp(kGenderOrderCodes, value));
     if (name == "--lang") {
       const auto language = lookUp(kLanguageCodes, value);
       if (language) r.language = *language;
@@ -232,7 +251,11 @@ std::vector<std::string> reportOptionsFor(const ReportRequest& request) {
   }
   args.insert(args.end(), {"--run", std::to_string(request.run + 1), "--sex",
                            std::string(codeOf(kSexCodes, request.sex)), "--formulas",
-                           std::string(codeOf(kFormulaCodes, request.formulas))});
+                           std::string(codeOf(kFormulaCodes, request.formulas)),
+                           "--seeded-group-order",
+                           std::string(codeOf(kSeededGroupOrderCodes, request.seededGroupOrder)),
+                           "--gender-order",
+                           std::string(codeOf(kGenderOrderCodes, request.genderOrder))});
   if (request.heat > 0) args.insert(args.end(), {"--heat", std::to_string(request.heat)});
   if (request.language) {
     args.insert(args.end(), {"--lang", std::string(codeOf(kLanguageCodes, *request.language))});
@@ -243,6 +266,7 @@ std::vector<std::string> reportOptionsFor(const ReportRequest& request) {
   if (request.option2) args.emplace_back("--option2");
   if (request.includeNonCombined) args.emplace_back("--include-all");
   if (request.fisOnly) args.emplace_back("--fis-only");
+  if (request.textOnly) args.emplace_back("--text-only");
   return args;
 }
 
@@ -264,6 +288,12 @@ ReportRequest requestFromSettings(const PrintSettings& settings, std::string eve
   request.mogulAirs = settings.mogulAirs;
   request.seededGroupOrder = settings.seededGroupOrder;
   request.genderOrder = settings.genderOrder;
+  // The second tick of the entrant list and of the detailed event results
+  // reads "Text-only Output?" for a dual event; the formatter reads it only
+  // there.
+  request.textOnly = (settings.format == ReportFormat::Entrants ||
+                      settings.format == ReportFormat::EventDetailed) &&
+                     settings.formatOptions().second;
   return request;
 }
 

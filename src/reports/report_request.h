@@ -41,6 +41,12 @@ struct ReportRequest {
   // how the sexes and heats of a run order follow each other on paper.
   SeededGroupOrder seededGroupOrder = SeededGroupOrder::FFMM;
   GenderOrder genderOrder = GenderOrder::FM;
+  // "Text-only Output?" of a dual bracket: the bracket as text with blanks
+  // to fill in by hand, whatever scores the heats hold.
+  bool textOnly = false;
+  // Bringing a dual bracket up to date may offer to delete the scores of
+  // skiers who lost their seat; a script must never answer that.
+  bool askAboutIneligibleDualScores = true;
   // The meet option "Suppress printing/sending non-FIS  skiers".
   bool fisOnly = false;
   // A copy written to a file carries the first page's heading block (the
@@ -69,7 +75,8 @@ struct ReportOptionsParse {
 //   --event CODE|registered|everyone   (required)
 //   [--run N] [--sex F|M|both] [--heat H] [--lang en|fr] [--draft]
 //   [--title T] [--option1] [--option2] [--formulas none|one|multi]
-//   [--include-all] [--fis-only]
+//   [--include-all] [--fis-only] [--seeded-group-order FFMM|FMFM|MMFF|MFMF]
+//   [--gender-order FM|MF] [--text-only]
 // Values are UTF-8 as typed; the title and event code are kept as
 // Windows-1252. Options after "--" are not read.
 ReportOptionsParse parseReportOptions(const std::vector<std::string>& args, Language language);

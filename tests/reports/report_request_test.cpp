@@ -12,7 +12,8 @@ TEST(ReportOptions, ReadsEveryOptionAndLeavesTheRest) {
       {"meet.vlm", "--format", "3A",      "--order", "scores",    "--event",   "M2",
        "--run",    "2",        "--sex",   "F",       "--heat",    "3",         "--lang",
        "fr",       "--draft",  "--title", "Épreuve", "--option1", "--option2", "--formulas",
-       "multi",    "--type",   "txt",     "--out",   "-"},
+       "multi",    "--seeded-group-order", "FMFM", "--gender-order", "MF", "--text-only",
+       "--type",   "txt",      "--out",   "-"},
       Language::English);
   ASSERT_TRUE(parse.ok()) << parse.error;
   const ReportRequest& r = parse.request;
@@ -29,6 +30,9 @@ TEST(ReportOptions, ReadsEveryOptionAndLeavesTheRest) {
   EXPECT_TRUE(r.option1);
   EXPECT_TRUE(r.option2);
   EXPECT_EQ(r.formulas, FormulaDisplay::MultiLine);
+  EXPECT_EQ(r.seededGroupOrder, SeededGroupOrder::FMFM);
+  EXPECT_EQ(r.genderOrder, GenderOrder::MF);
+  EXPECT_TRUE(r.textOnly);
   EXPECT_EQ(parse.rest, (Args{"meet.vlm", "--type", "txt", "--out", "-"}));
 }
 
@@ -85,6 +89,12 @@ TEST(ReportOptions, BadOptionsSayWhy) {
        "Bad value \"11\" for --run"},
       {"signed heat", with({"--heat", "-1"}), Language::English, "Bad value \"-1\" for --heat"},
       {"sex in lower case", with({"--sex", "f"}), Language::English, "Bad value \"f\" for --sex"},
+      {"group order in lower case", with({"--seeded-group-order", "ffmm"}), Language::English,
+       "Bad value \"ffmm\" for --seeded-group-order"},
+      {"group order of three", with({"--seeded-group-order", "FFM"}), Language::English,
+       "Bad value \"FFM\" for --seeded-group-order"},
+      {"gender order", with({"--gender-order", "FF"}), Language::English,
+       "Bad value \"FF\" for --gender-order"},
       {"value missing at the end", with({"--title"}), Language::English,
        "Option --title needs a value"},
       {"no order",
@@ -120,6 +130,9 @@ TEST(ReportOptions, ARequestComesBackFromItsOwnOptions) {
   request.option2 = true;
   request.formulas = FormulaDisplay::OneLine;
   request.fisOnly = true;
+  request.seededGroupOrder = SeededGroupOrder::MMFF;
+  request.genderOrder = GenderOrder::MF;
+  request.textOnly = true;
   const ReportOptionsParse parse = parseReportOptions(reportOptionsFor(request), Language::English);
   ASSERT_TRUE(parse.ok()) << parse.error;
   const ReportRequest& back = parse.request;
@@ -136,7 +149,31 @@ TEST(ReportOptions, ARequestComesBackFromItsOwnOptions) {
   EXPECT_EQ(back.option2, request.option2);
   EXPECT_EQ(back.formulas, request.formulas);
   EXPECT_EQ(back.fisOnly, request.fisOnly);
+  EXPECT_EQ(back.seededGroupOrder, request.seededGroupOrder);
+  EXPECT_EQ(back.genderOrder, request.genderOrder);
+  EXPECT_EQ(back.textOnly, request.textOnly);
   EXPECT_TRUE(parse.rest.empty());
+}
+
+// The second tick reads "Text-only Output?" under the entrant list and the
+// detailed event results only.
+TEST(ReportOptions, TheSecondTickIsTextOnlyForTheFormatsThatOfferIt) {
+  const struct {
+    ReportFormat format;
+    bool textOnly;
+  } rows[] = {{ReportFormat::Entrants, true},
+              {ReportFormat::EventDetailed, true},
+              {ReportFormat::RunResults, false},
+              {ReportFormat::MultiFinals, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.format));
+    PrintSettings settings;
+    settings.format = row.format;
+    settings.formatOptions().second = true;
+    EXPECT_EQ(requestFromSettings(settings, "D", 0).textOnly, row.textOnly);
+    settings.formatOptions().second = false;
+    EXPECT_FALSE(requestFromSettings(settings, "D", 0).textOnly);
+  }
 }
 
 }  // namespace
