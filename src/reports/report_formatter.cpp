@@ -13,6 +13,7 @@
 #include "scoring/combined.h"
 #include "scoring/panel.h"
 #include "scoring/ranking.h"
+#include "structure/bracket.h"
 #include "structure/draw_request.h"
 
 namespace velmora {
@@ -682,12 +683,27 @@ void writeReport(ReportJob& job) {
   const std::vector<int> order = printOrder(job);
   writeOpeningLines(job);
   const bool labels = job.request.format == ReportFormat::Labels;
-  if (!labels) {
-    writeHeadingBlock(job);
-    writeHeadings(job);
+  if (!labels) writeHeadingBlock(job);
+  if (job.dualBracket) {
+    // The legend of the competitor lines stands in for the column headings.
+    std::string legend = job.word(ReportsMsg::VocDualLegend);
+    if (!legend.empty() && legend.back() == '\n') legend.pop_back();
+    report_detail::writeColumnHeading(job, legend);
+    report_detail::writeDualBrackets(job);
+    job.text.hints.dualRunOrder = true;
+  } else {
+    if (!labels) writeHeadings(job);
+    writeRows(job, order);
   }
-  writeRows(job, order);
   if (!labels) writeTrailer(job);
+}
+
+// A dual event listed in run order (in any format but run results), or as
+// detailed event results, prints its bracket.
+bool dualRunOrderPrint(const Event& event, const ReportRequest& request) {
+  if (event.ruleSet != RuleSet::Duals) return false;
+  return (request.order == ReportOrder::Runorder && request.format != ReportFormat::RunResults) ||
+         request.format == ReportFormat::EventDetailed;
 }
 
 // The results of a final run in phases: every run of the final from the
@@ -735,9 +751,20 @@ std::optional<ReportText> formatReport(ProgramContext& ctx, Meet& meet,
   }
   if (!checksPass(ctx, meet, request, e, language)) return std::nullopt;
   if (e >= 0) selectEvent(meet, e);
-  ReportJob job{ctx, meet, request, language};
+  ReportRequest effective = request;
+  const bool dualBracket = e >= 0 && dualRunOrderPrint(meet.events[e], request);
+  if (e >= 0 && meet.events[e].ruleSet == RuleSet::Duals) {
+    // Later rounds are derived from the heats: bring them up to date first.
+    AdvanceBoth(ctx, meet, e, request.askAboutIneligibleDualScores);
+  }
+  if (dualBracket) {
+    effective.order = ReportOrder::Runorder;
+    if (effective.format != ReportFormat::Entrants) effective.format = ReportFormat::EventDetailed;
+  }
+  ReportJob job{ctx, meet, effective, language};
   job.event = e;
-  if (e >= 0 && request.format == ReportFormat::EventDetailed && RunInPhases(meet.events[e]) &&
+  job.dualBracket = dualBracket;
+  if (e >= 0 && effective.format == ReportFormat::EventDetailed && RunInPhases(meet.events[e]) &&
       QualifierOf(meet, e) >= 0) {
     if (!writePhasePasses(job)) return std::nullopt;
   } else {

@@ -53,6 +53,8 @@ struct ReportJob {
   double totalOwed = 0;
   double checksum = 0;
   int headingWidth = 0;  // characters of the column-heading line
+  // The dual run-order print: the bracket of each sex instead of rows.
+  bool dualBracket = false;
 
   const std::string& word(ReportsMsg id) const { return messageText(id, language); }
   bool singleEvent() const { return event >= 0; }
@@ -109,6 +111,8 @@ void writeSummaryRow(ReportJob& job, const Entrant& entrant);
 void writeCombinedHeading(ReportJob& job);
 void writeCombinedRow(ReportJob& job, const Entrant& entrant);
 void writeLabel(ReportJob& job, const Entrant& entrant);
+// The dual brackets of the sexes chosen, as text.
+void writeDualBrackets(ReportJob& job);
 
 // The words a dual total reads as ("1st" ... "top 128").
 std::string dualFinishLabel(const ReportJob& job, double total, char sex);

@@ -5,6 +5,7 @@
 #include "model/event_kinds.h"
 #include "model/meet.h"
 #include "reports/report_job.h"
+#include "scoring/duals.h"
 #include "scoring/format_score.h"
 
 namespace velmora::report_detail {
@@ -345,10 +346,11 @@ void writeSummaryRow(ReportJob& job, const Entrant& entrant) {
         line += printf1252("  %-7.7s %5.2f", label.c_str(), total);
         break;
       }
-      // The bracket does not keep the losses yet: the column stays blank,
-      // or "dnf" for a skier who did not finish.
+      // A skier who never raced the bracket, or left it with a status,
+      // did not finish it.
+      const bool finished = result >= 0 && BracketPosition(entrant, e, 0) > 0;
       const std::string losses =
-          statusCarriedBy(result) == RunStatus::Dnf ? std::string("dnf") : std::string();
+          finished ? std::to_string(DualLosses(job.meet, entrant, e)) : std::string("dnf");
       if (summaryKind(job) == SummaryKind::Duals) {
         line += printf1252("  %-7.7s(%4.4s,%5d)   = %5.2f", label.c_str(), losses.c_str(),
                            entrant.seed[e], total);

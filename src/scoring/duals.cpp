@@ -89,18 +89,30 @@ int DualFinalPlace(const Meet& meet, const Entrant& entrant, int e, int rounds) 
   if (rounds < 1 || rounds >= kRunSlots) return 0;
   const int won = BracketPosition(entrant, e, rounds);
   if (won >= 1 && won <= 4) return 2 * won - 1;
-  const int raced = BracketPosition(entrant, e, rounds - 1);
-  if (raced == 0) return 0;
-  const int heat = (raced + 1) / 2;
-  if (heat > 4) return 0;
+  const int heat = (BracketPosition(entrant, e, rounds - 1) + 1) / 2;
+  if (heat > 4 || !DualHeatLost(meet, entrant, e, rounds - 1)) return 0;
+  return 2 * heat;
+}
+
+bool DualHeatLost(const Meet& meet, const Entrant& skier, int e, int r) {
+  const int position = BracketPosition(skier, e, r);
+  if (position == 0) return false;
+  const int heat = (position + 1) / 2;
   for (const auto& other : meet.entrants) {
-    if (other.get() != &entrant && inMenBracket(*other) == inMenBracket(entrant) &&
-        BracketPosition(*other, e, rounds - 1) == PartnerPosition(raced) &&
-        BracketPosition(*other, e, rounds) == heat) {
-      return 2 * heat;
+    if (other.get() != &skier && inMenBracket(*other) == inMenBracket(skier) &&
+        BracketPosition(*other, e, r) == PartnerPosition(position) &&
+        BracketPosition(*other, e, r + 1) == heat) {
+      return true;
     }
   }
-  return 0;
+  return false;
+}
+
+int DualLosses(const Meet& meet, const Entrant& skier, int e) {
+  const int rounds = std::min(DualRoundsFor(meet, e, inMenBracket(skier)), kRunSlots - 1);
+  int losses = 0;
+  for (int r = 0; r < rounds; ++r) losses += DualHeatLost(meet, skier, e, r);
+  return losses;
 }
 
 double DualEventResult(const Meet& meet, const Entrant& entrant, int e) {

@@ -51,6 +51,15 @@ constexpr int PartnerPosition(int position) {
 // of event e; -1 when the skier holds no position there or races nobody.
 int DualOpponent(const Meet& meet, int e, int r, int entrantIndex);
 
+// Whether the skier lost its heat in run r of event e: the opponent holds the
+// heat's seat in the next run (the winner of heat k sits at position k
+// there). False while the heat is undecided.
+bool DualHeatLost(const Meet& meet, const Entrant& skier, int e, int r);
+
+// The heats the skier lost in its bracket of dual event e (a skier in a
+// runoff can lose two).
+int DualLosses(const Meet& meet, const Entrant& skier, int e);
+
 // The skier sat in the first round without an opponent: a bye, so its first
 // heat is in round 2.
 bool DualBye(const Meet& meet, int e, int entrantIndex);
