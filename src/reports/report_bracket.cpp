@@ -138,7 +138,9 @@ class BracketWriter {
     std::string part;
     for (int j = 0; j < judges(); ++j) {
       if (j > 0) part += hundred ? "," : "+";
-      part += blank ? (hundred ? "__" : "_") : printf1252("%.0f", run->judge[j]);
+      // Whole marks as whole numbers; a dual aerials judge's mark keeps its
+      // decimal.
+      part += blank ? (hundred ? "__" : "_") : printf1252("%g", run->judge[j]);
     }
     if (blank) return part + (hundred ? "/____=____" : "=__");
     const int sum = DualsJudgeSum(std::span<const double>(run->judge.data(), judges()));
