@@ -184,6 +184,7 @@ class PageBuilder {
   void repeatColumnHeadings(int first);
   void bodyLine(int index, bool repeatedHeading);
   void closeGrid(double bottom);
+  void closeTable();
   void closeGridAtPageEnd();
   void dottedRows();
   void footer();
@@ -281,16 +282,22 @@ void PageBuilder::repeatColumnHeadings(int first) {
   // unless a "{v}" closed it, and its latest '=' line carries the headings.
   if (inTrailer(first)) return;
   int underline = -1;
+  int rule = -1;
   bool gridOpen = false;
   for (int i = 0; i < first; ++i) {
     const std::string& line = text_.line(i);
     if (startsWith(line, '=')) underline = i;
-    if (startsWith(line, '-')) gridOpen = true;
+    if (startsWith(line, '-')) {
+      gridOpen = true;
+      rule = i;
+    }
     if (line == kGridCloseLine) gridOpen = false;
   }
   if (gridOpen && gridActive()) {
-    gridTop_ = y_;
-    tableWidth_ = 0;
+    // Half a line above the repeated headings, as the rule line stands above
+    // them on the page where the table starts; the frame is as wide there.
+    gridTop_ = y_ - h_ / 2;
+    tableWidth_ = trimmedLength(printedLine(text_.line(rule)).text);
   }
   if (underline < 1) return;
   const int from = std::max(0, underline - (text_.hints.twoLineHeading ? 2 : 1));
@@ -299,19 +306,20 @@ void PageBuilder::repeatColumnHeadings(int first) {
 
 void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   const std::string& raw = text_.line(index);
-  // The table ends where the trailer starts: its grid closes under the last row.
-  if (!repeatedHeading && index == text_.hints.trailerStart) closeGrid(y_);
+  // The table ends where the trailer starts: its grid closes under the last
+  // row, as at a "{v}".
+  if (!repeatedHeading && index == text_.hints.trailerStart && gridTop_) closeTable();
   if (raw == kSectionLine) return;
   if (raw == kGridCloseLine) {
-    closeGrid(y_);
-    y_ += h_;
+    closeTable();
     return;
   }
   const PrintedLine printed = printedLine(raw);
   const std::string& shown = printed.text;
   if (startsWith(shown, '-') && gridActive()) {
+    // The rule line is the top edge of the grid: the frame takes it in whole.
     gridTop_ = y_ + h_ / 2;
-    tableWidth_ = 0;
+    tableWidth_ = trimmedLength(shown);
   } else if (gridTop_) {
     tableWidth_ = std::max(tableWidth_, trimmedLength(shown));
   }
@@ -369,37 +377,48 @@ void PageBuilder::closeGrid(double bottom) {
       columns.push_back(xAt(positions[i]) + (i > 0 ? w_ / 4 : 0));
     }
   }
-  double right = *std::max_element(columns.begin(), columns.end());
-  // The frame takes in the widest row even where the headings registered no
-  // column at its end (the event marks of an entrant list run past theirs);
-  // folded columns are exact.
-  if (!l_.folded()) right = std::max(right, xAt(tableWidth_) + w_ / 4);
+  // The frame stands half a character clear of the text on either side: the
+  // text starts at the left margin, and the widest row (or the rule line on
+  // top) may end where the headings registered no column (the event marks
+  // of an entrant list run past theirs). A column that close to the right
+  // edge is the edge itself.
+  const double left = kLeftMargin - w_ / 2;
+  const double right =
+      std::max(*std::max_element(columns.begin(), columns.end()), xAt(tableWidth_) + w_ / 2);
   const LineStyle style = l_.folded() ? LineStyle::Solid : LineStyle::Dashed;
   for (const double x : columns) {
-    if (x > kLeftMargin && x < right) line(x, top, x, bottom, kThinPen, style);
+    if (x > kLeftMargin && x < right - w_ / 2) line(x, top, x, bottom, kThinPen, style);
   }
-  line(kLeftMargin, top, right, top, kFramePen, LineStyle::Solid);
-  line(kLeftMargin, bottom, right, bottom, kFramePen, LineStyle::Solid);
-  line(kLeftMargin, top, kLeftMargin, bottom, kFramePen, LineStyle::Solid);
+  line(left, top, right, top, kFramePen, LineStyle::Solid);
+  line(left, bottom, right, bottom, kFramePen, LineStyle::Solid);
+  line(left, top, left, bottom, kFramePen, LineStyle::Solid);
   line(right, top, right, bottom, kFramePen, LineStyle::Solid);
   if (underlineY_ && *underlineY_ > top && *underlineY_ < bottom) {
-    line(kLeftMargin, *underlineY_, right, *underlineY_, kFramePen, LineStyle::Solid);
+    line(left, *underlineY_, right, *underlineY_, kFramePen, LineStyle::Solid);
   }
+}
+
+// The frame's bottom edge goes through the middle of a line left blank under
+// the last row, as its top edge goes through the rule line above the
+// headings: neither edge touches a row.
+void PageBuilder::closeTable() {
+  closeGrid(y_ + h_ / 2);
+  y_ += h_;
 }
 
 void PageBuilder::closeGridAtPageEnd() {
   if (!gridTop_) return;
-  double bottom = y_;
   // Without a marked trailer the last page guesses how much of its end the
-  // trailer takes.
+  // trailer takes, and keeps that out of the grid.
   if (number_ == l_.pageCount() && text_.hints.trailerStart < 0) {
-    // Keep the trailer under the last page's table out of its grid.
     const bool moguls = l_.setup_.mogulsEvent;
     int raise = moguls ? 3 : 1;
     if (l_.format_ == ReportFormat::Entrants) raise += moguls ? 5 : 4;
-    bottom = std::max(*gridTop_, bottom - raise * l_.body_.charHeight);
+    closeGrid(std::max(*gridTop_, y_ - raise * l_.body_.charHeight));
+    return;
   }
-  closeGrid(bottom);
+  // Nothing follows on this page: the room of closeTable's blank line is there.
+  closeGrid(y_ + h_ / 2);
 }
 
 void PageBuilder::dottedRows() {
