@@ -183,6 +183,7 @@ class PageBuilder {
   void runningHeading();
   void repeatColumnHeadings(int first);
   void bodyLine(int index, bool repeatedHeading);
+  bool crossesText(int column) const;
   void closeGrid(double bottom);
   void closeTable();
   void closeGridAtPageEnd();
@@ -202,6 +203,7 @@ class PageBuilder {
   double y_ = kFirstLineTop;
   std::optional<double> gridTop_;
   int tableWidth_ = 0;  // characters of the widest line of the open grid
+  int gridRule_ = -1;   // the rule line that opened it
   std::optional<double> underlineY_;
   int underlineWidth_ = 0;
   int dottedWidth_ = 0;
@@ -297,6 +299,7 @@ void PageBuilder::repeatColumnHeadings(int first) {
     // Half a line above the repeated headings, as the rule line stands above
     // them on the page where the table starts; the frame is as wide there.
     gridTop_ = y_ - h_ / 2;
+    gridRule_ = rule;
     tableWidth_ = trimmedLength(printedLine(text_.line(rule)).text);
   }
   if (underline < 1) return;
@@ -319,6 +322,7 @@ void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   if (startsWith(shown, '-') && gridActive()) {
     // The rule line is the top edge of the grid: the frame takes it in whole.
     gridTop_ = y_ + h_ / 2;
+    gridRule_ = index;
     tableWidth_ = trimmedLength(shown);
   } else if (gridTop_) {
     tableWidth_ = std::max(tableWidth_, trimmedLength(shown));
@@ -364,6 +368,22 @@ void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   y_ += h_;
 }
 
+// Whether a row of the open table, on any of its pages, has text where a
+// column registered by its headings would run: a value wider than its
+// heading word (a long name, a place, the last event mark) is never struck
+// through by a column line. Writing lines of '_' or '~' run under all
+// columns and do not count.
+bool PageBuilder::crossesText(int column) const {
+  for (int i = gridRule_ + 1; i < text_.lineCount(); ++i) {
+    const std::string& raw = text_.line(i);
+    if (raw == kGridCloseLine || i == text_.hints.trailerStart) break;
+    const std::string shown = printedLine(raw).text;
+    if (shown.find_first_not_of(" _~") == std::string::npos) continue;
+    if (static_cast<std::size_t>(column) < shown.size() && shown[column] != ' ') return true;
+  }
+  return false;
+}
+
 void PageBuilder::closeGrid(double bottom) {
   if (!gridTop_ || !gridActive()) return;
   const double top = *gridTop_;
@@ -374,6 +394,7 @@ void PageBuilder::closeGrid(double bottom) {
   } else {
     const std::vector<int>& positions = text_.hints.gridColumns;
     for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (i > 0 && crossesText(positions[i])) continue;
       columns.push_back(xAt(positions[i]) + (i > 0 ? w_ / 4 : 0));
     }
   }

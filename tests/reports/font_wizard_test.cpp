@@ -144,12 +144,23 @@ TEST(FontWizard, ThePitchModeDecidesWhetherItRuns) {
        6.5, 6.5, false},
       // The quick view keeps 9.5 where FontWizard would offer 7.5 to save a page,
       {"quick view", PitchMode::FontWizard, ReportFormat::RunResults, {}, 9.5, false, true},
-      {"quick view over a specific pitch", PitchMode::SpecificPitch, ReportFormat::RunResults, {},
-       9.5, false, true},
+      {"quick view over a specific pitch",
+       PitchMode::SpecificPitch,
+       ReportFormat::RunResults,
+       {},
+       9.5,
+       false,
+       true},
       // but narrows rows too wide for the page: 98 of 101 characters used,
       // floor(9.5 x 98 / 120 x 10) / 10.
-      {"quick view of wide rows", PitchMode::FontWizard, ReportFormat::RunResults, {}, 7.7, false,
-       true, 120},
+      {"quick view of wide rows",
+       PitchMode::FontWizard,
+       ReportFormat::RunResults,
+       {},
+       7.7,
+       false,
+       true,
+       120},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -46,7 +46,8 @@ TEST(QuickView, PresetsTheUnofficialRunResultsOfTheEventAndSex) {
   settings.pitchMode = PitchMode::SpecificPitch;
   settings.options[0].first = true;
 
-  const PrintSettings english = quickViewSettings(settings, 3, SexChoice::Female, Language::English);
+  const PrintSettings english =
+      quickViewSettings(settings, 3, SexChoice::Female, Language::English);
   EXPECT_EQ(english.format, ReportFormat::RunResults);
   EXPECT_EQ(english.eventChoice, EventChoice::OneEvent);
   EXPECT_EQ(english.event, 3);

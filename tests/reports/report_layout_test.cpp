@@ -297,7 +297,7 @@ TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
       text.appendLine(line);
     }
     if (row.closed) text.appendLine("{v}");
-    text.hints.gridColumns = {0, 6, 11, 39};
+    text.hints.gridColumns = {0, 5, 10, 39};
     const PagePlan page = job.start(text).page(1);
 
     const double top = kTop + kH / 2;
@@ -305,9 +305,9 @@ TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
     // right edge.
     const double left = 270 - kW / 2;
     const double right = 270 + 39 * kW + kW / 4;
-    EXPECT_TRUE(hasLine(page, {270 + 6 * kW + kW / 4, top, 270 + 6 * kW + kW / 4, row.bottom, 6,
+    EXPECT_TRUE(hasLine(page, {270 + 5 * kW + kW / 4, top, 270 + 5 * kW + kW / 4, row.bottom, 6,
                                LineStyle::Dashed}));
-    EXPECT_TRUE(hasLine(page, {270 + 11 * kW + kW / 4, top, 270 + 11 * kW + kW / 4, row.bottom, 6,
+    EXPECT_TRUE(hasLine(page, {270 + 10 * kW + kW / 4, top, 270 + 10 * kW + kW / 4, row.bottom, 6,
                                LineStyle::Dashed}));
     EXPECT_TRUE(hasLine(page, {left, top, right, top, 30, LineStyle::Solid}));
     EXPECT_TRUE(hasLine(page, {left, row.bottom, right, row.bottom, 30, LineStyle::Solid}));
@@ -348,8 +348,14 @@ TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
   const double right = 270 + 23 * kW + kW / 2;
   EXPECT_TRUE(hasLine(page, {270 - kW / 2, bottom, right, bottom, 30, LineStyle::Solid}));
   EXPECT_TRUE(hasLine(page, {right, top, right, bottom, 30, LineStyle::Solid}));
-  EXPECT_TRUE(hasLine(
-      page, {270 + 22 * kW + kW / 4, top, 270 + 22 * kW + kW / 4, bottom, 6, LineStyle::Dashed}));
+  // The column registered after "Events" would run through the first row's
+  // "H": it is left out; the others are clear of every row.
+  for (const int column : {5, 10, 15}) {
+    const double x = 270 + column * kW + kW / 4;
+    EXPECT_TRUE(hasLine(page, {x, top, x, bottom, 6, LineStyle::Dashed})) << column;
+  }
+  const double throughH = 270 + 22 * kW + kW / 4;
+  EXPECT_FALSE(hasLine(page, {throughH, top, throughH, bottom, 6, LineStyle::Dashed}));
   // Dots between the rows, as wide as the widest, and none in the trailer.
   const auto dotted = [&page] {
     std::vector<LineItem> dots;
@@ -408,8 +414,8 @@ TEST(ReportLayout, NoTextOfATableTouchesItsFrameOnAnyPage) {
       text.appendLine(line);
     }
     text.hints.gridColumns = {0, 5, 10, 15, 27};
-    const ReportLayout layout = ReportLayout::start(job.world.ctx, text, metrics, job.settings,
-                                                    job.setup);
+    const ReportLayout layout =
+        ReportLayout::start(job.world.ctx, text, metrics, job.settings, job.setup);
     // 65 lines a page: the table runs on into page 2, where its trailer is.
     ASSERT_EQ(layout.pageCount(), 2);
     for (int number = 1; number <= 2; ++number) {
