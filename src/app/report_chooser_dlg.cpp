@@ -8,6 +8,7 @@
 
 #include "app/app_messages.h"
 #include "app/qt_text.h"
+#include "reports/quick_view.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +38,12 @@ constexpr Listed kOrders[] = {
     {static_cast<int>(ReportOrder::Seed), AppMsg::OrderSeed},
 };
 
+constexpr Listed kQuickViewOrderTexts[] = {
+    {static_cast<int>(kQuickViewOrders[0]), AppMsg::OrderBib},
+    {static_cast<int>(kQuickViewOrders[1]), AppMsg::QuickViewOrderRunorder},
+    {static_cast<int>(kQuickViewOrders[2]), AppMsg::OrderScores},
+};
+
 QComboBox* listOf(QWidget* parent, const ProgramContext& ctx, const auto& entries, int chosen) {
   auto* box = new QComboBox(parent);
   for (const Listed& entry : entries) {
@@ -49,8 +56,8 @@ QComboBox* listOf(QWidget* parent, const ProgramContext& ctx, const auto& entrie
 }  // namespace
 
 CReportChooser::CReportChooser(QWidget* parent, const ProgramContext& ctx, const Meet& meet,
-                               const PrintSettings& settings)
-    : QDialog(parent) {
+                               const PrintSettings& settings, bool quickView)
+    : QDialog(parent), quickView_(quickView) {
   setWindowTitle(uiText(ctx, AppMsg::ChooserTitle));
   auto* form = new QFormLayout(this);
   event_ = new QComboBox(this);
@@ -60,7 +67,12 @@ CReportChooser::CReportChooser(QWidget* parent, const ProgramContext& ctx, const
   }
   event_->setCurrentIndex(std::clamp(settings.event, 0, std::max(0, meet.eventCount - 1)));
   format_ = listOf(this, ctx, kFormats, static_cast<int>(settings.format));
-  order_ = listOf(this, ctx, kOrders, static_cast<int>(settings.order));
+  const int order = static_cast<int>(settings.order);
+  order_ = quickView ? listOf(this, ctx, kQuickViewOrderTexts, order)
+                     : listOf(this, ctx, kOrders, order);
+  event_->setObjectName("event");
+  format_->setObjectName("format");
+  order_->setObjectName("order");
   form->addRow(uiText(ctx, AppMsg::ChooserEvent), event_);
   form->addRow(uiText(ctx, AppMsg::ChooserFormat), format_);
   form->addRow(uiText(ctx, AppMsg::ChooserOrder), order_);
@@ -76,12 +88,17 @@ void CReportChooser::takeChoices(PrintSettings& settings) const {
   settings.eventChoice = EventChoice::OneEvent;
   settings.event = event_->currentData().toInt();
   settings.format = static_cast<ReportFormat>(format_->currentData().toInt());
-  settings.order = static_cast<ReportOrder>(order_->currentData().toInt());
+  const auto order = static_cast<ReportOrder>(order_->currentData().toInt());
+  if (quickView_) {
+    chooseQuickViewOrder(settings, order);
+  } else {
+    settings.order = order;
+  }
 }
 
 bool chooseReport(QWidget* parent, const ProgramContext& ctx, const Meet& meet,
-                  PrintSettings& settings) {
-  CReportChooser chooser(parent, ctx, meet, settings);
+                  PrintSettings& settings, bool quickView) {
+  CReportChooser chooser(parent, ctx, meet, settings, quickView);
   if (chooser.exec() != QDialog::Accepted) return false;
   chooser.takeChoices(settings);
   return true;

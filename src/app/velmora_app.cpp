@@ -28,6 +28,7 @@
 #include "app/velmora_view.h"
 #include "core/version.h"
 #include "reports/print_settings.h"
+#include "reports/quick_view.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +36,19 @@ namespace {
 QString orProgramDir(const QString& dir) {
   return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
 }
+
+// The quick-view flag for the length of one preview command, however that
+// ends (shown, cancelled, refused).
+class QuickViewScope {
+ public:
+  QuickViewScope(std::optional<SexChoice>& flag, SexChoice sex) : flag_(flag) { flag_ = sex; }
+  ~QuickViewScope() { flag_.reset(); }
+  QuickViewScope(const QuickViewScope&) = delete;
+  QuickViewScope& operator=(const QuickViewScope&) = delete;
+
+ private:
+  std::optional<SexChoice>& flag_;
+};
 
 }  // namespace
 
@@ -147,15 +161,18 @@ void CVelmoraApp::meetOpened() {
     addRecentFile(settings_.recentFiles, fromPath(document->path));
     storeRecentFiles(store_, settings_.recentFiles);
   }
-  if (!view_) {
-    auto* view = new CVelmoraView(nullptr, ctx_, settings_.colorMain);
-    view->setCommandHandler([this](AppCommand command) { run(command); });
-    QMdiSubWindow* window = frame_->clientArea()->addSubWindow(view);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-    view_ = view;
-  }
+  if (!view_) newView()->parentWidget()->showMaximized();
   refresh();
+}
+
+CVelmoraView* CVelmoraApp::newView() {
+  auto* view = new CVelmoraView(nullptr, ctx_, settings_.colorMain);
+  view->setCommandHandler([this](AppCommand command) { run(command); });
+  view->setQuickViewHandler([this](SexChoice sex) { return quickView(sex); });
+  QMdiSubWindow* window = frame_->clientArea()->addSubWindow(view);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  view_ = view;
+  return view;
 }
 
 void CVelmoraApp::meetClosed() {
@@ -290,13 +307,9 @@ void CVelmoraApp::windowCommand(AppCommand command) {
   switch (command) {
     case AppCommand::NewWindow:
       if (documents_->document()) {
-        auto* view = new CVelmoraView(nullptr, ctx_, settings_.colorMain);
-        view->setCommandHandler([this](AppCommand c) { run(c); });
-        QMdiSubWindow* window = area->addSubWindow(view);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+        CVelmoraView* view = newView();
+        view->parentWidget()->show();
         view->applyState(commandState());
-        view_ = view;
       }
       break;
     case AppCommand::Cascade: area->cascadeSubWindows(); break;
@@ -375,13 +388,38 @@ bool CVelmoraApp::prepareReport(ReportText& text, JobInput& input) {
   return true;
 }
 
-void CVelmoraApp::reportCommand(AppCommand command) {
+bool CVelmoraApp::printCommand(ReportText& text, JobInput& input) {
   Document* document = documents_->document();
-  if (!document) return;
-  if (!chooseReport(frame_.get(), ctx_, document->meet, ctx_.part<PrintSettings>())) return;
+  if (!document) return false;
+  PrintSettings& settings = ctx_.part<PrintSettings>();
+  if (quickView_) {
+    settings =
+        quickViewSettings(settings, document->meet.currentEvent, *quickView_, reportLanguage(ctx_));
+  }
+  if (!chooseReport(frame_.get(), ctx_, document->meet, settings, quickView_.has_value())) {
+    return false;
+  }
+  if (!prepareReport(text, input)) return false;
+  input.setup.quickView = quickView_.has_value();
+  return true;
+}
+
+bool CVelmoraApp::quickView(SexChoice sex) {
+  {
+    ReportText text;
+    JobInput input;
+    if (!printCommand(text, input)) return false;
+  }
+  const QuickViewScope scope(quickView_, sex);
   ReportText text;
   JobInput input;
-  if (!prepareReport(text, input)) return;
+  return printCommand(text, input) && printer_.preview(frame_.get(), text, input);
+}
+
+void CVelmoraApp::reportCommand(AppCommand command) {
+  ReportText text;
+  JobInput input;
+  if (!printCommand(text, input)) return;
   switch (command) {
     case AppCommand::Print: printer_.print(frame_.get(), text, input); break;
     case AppCommand::PrintPreview: printer_.preview(frame_.get(), text, input); break;

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "app/app_commands.h"
 #include "app/app_settings.h"
@@ -65,6 +66,15 @@ class CVelmoraApp {
   bool writeReportPdf(const QString& path);
   std::unique_ptr<QPrintPreviewDialog> previewReport();
 
+  // The score screen's "Fast &View" of the run it shows: the print command as
+  // usual with preview on, then, when that went through, the preview of the
+  // unofficial run results of the meet's current event and run for `sex`.
+  // False when a chooser was cancelled or the report refused.
+  bool quickView(SexChoice sex);
+  // The sex of the quick view whose preview command is under way; empty
+  // outside one.
+  std::optional<SexChoice> quickViewUnderWay() const { return quickView_; }
+
   CommandState commandState() const;
   CMainFrame& frame() { return *frame_; }
   CVelmoraView* view() const { return view_; }
@@ -88,6 +98,10 @@ class CVelmoraApp {
   void editFocused(const char* method);
   void windowCommand(AppCommand command);
   void reportCommand(AppCommand command);
+  // The print command: the chooser (preset for a quick view), the checks and
+  // the report text with its job; false when cancelled or refused.
+  bool printCommand(ReportText& text, JobInput& input);
+  CVelmoraView* newView();
   JobInput jobInput(const ReportRequest& request);
   bool prepareReport(ReportText& text, JobInput& input);
 
@@ -106,6 +120,7 @@ class CVelmoraApp {
   MailService mail_;
   Calculator calculator_;
   std::unique_ptr<ReadingAssistant> assistant_;
+  std::optional<SexChoice> quickView_;
 };
 
 }  // namespace velmora

@@ -112,6 +112,8 @@ void CVelmoraView::applyState(const CommandState& state) {
 
 QPushButton* CVelmoraView::button(AppCommand command) const { return buttons_.at(command); }
 
+bool CVelmoraView::quickView(SexChoice sex) { return quickViewHandler_ && quickViewHandler_(sex); }
+
 void CVelmoraView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QSize size(std::max(1, event->size().width()), kBannerHeight);

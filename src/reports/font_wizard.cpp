@@ -122,6 +122,9 @@ double plainPitch(const PrintSettings& settings) {
 double choosePitch(ProgramContext& ctx, const PrintSettings& settings, const FontWizardInput& input,
                    std::optional<double> bracketPitch) {
   if (bracketPitch) return std::max(*bracketPitch, kMinPitch);
+  // A quick view is glanced at during the run: it prints at the default pitch,
+  // narrower only where its rows would not fit the page, and asks nothing.
+  if (input.quickView && !settings.singlePageOutput()) return fromTenths(widthTenths(input));
   switch (settings.pitchMode) {
     case PitchMode::DefaultPitch: return kDefaultPitch;
     case PitchMode::SpecificPitch: return plainPitch(settings);

@@ -34,9 +34,10 @@ double FontWizard(ProgramContext& ctx, const FontWizardInput& input);
 // width (a Yes/No question; No keeps 9.5).
 double FontWizardSinglePage(ProgramContext& ctx, const FontWizardInput& input);
 
-// The pitch of a job: the bracket drawing's own pitch when given, else by the
-// Print Advanced pitch mode; only "FontWizard sets pitch" runs FontWizard, and
-// never for the FreeStyle Points formats.
+// The pitch of a job: the bracket drawing's own pitch when given; for a quick
+// view 9.5, or the pitch at which its longest line fits the width, without a
+// question; else by the Print Advanced pitch mode: only "FontWizard sets
+// pitch" runs FontWizard, and never for the FreeStyle Points formats.
 double choosePitch(ProgramContext& ctx, const PrintSettings& settings, const FontWizardInput& input,
                    std::optional<double> bracketPitch = {});
 

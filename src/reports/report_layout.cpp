@@ -183,7 +183,9 @@ class PageBuilder {
   void runningHeading();
   void repeatColumnHeadings(int first);
   void bodyLine(int index, bool repeatedHeading);
+  bool crossesText(int column) const;
   void closeGrid(double bottom);
+  void closeTable();
   void closeGridAtPageEnd();
   void dottedRows();
   void footer();
@@ -201,6 +203,7 @@ class PageBuilder {
   double y_ = kFirstLineTop;
   std::optional<double> gridTop_;
   int tableWidth_ = 0;  // characters of the widest line of the open grid
+  int gridRule_ = -1;   // the rule line that opened it
   std::optional<double> underlineY_;
   int underlineWidth_ = 0;
   int dottedWidth_ = 0;
@@ -281,16 +284,23 @@ void PageBuilder::repeatColumnHeadings(int first) {
   // unless a "{v}" closed it, and its latest '=' line carries the headings.
   if (inTrailer(first)) return;
   int underline = -1;
+  int rule = -1;
   bool gridOpen = false;
   for (int i = 0; i < first; ++i) {
     const std::string& line = text_.line(i);
     if (startsWith(line, '=')) underline = i;
-    if (startsWith(line, '-')) gridOpen = true;
+    if (startsWith(line, '-')) {
+      gridOpen = true;
+      rule = i;
+    }
     if (line == kGridCloseLine) gridOpen = false;
   }
   if (gridOpen && gridActive()) {
-    gridTop_ = y_;
-    tableWidth_ = 0;
+    // Half a line above the repeated headings, as the rule line stands above
+    // them on the page where the table starts; the frame is as wide there.
+    gridTop_ = y_ - h_ / 2;
+    gridRule_ = rule;
+    tableWidth_ = trimmedLength(printedLine(text_.line(rule)).text);
   }
   if (underline < 1) return;
   const int from = std::max(0, underline - (text_.hints.twoLineHeading ? 2 : 1));
@@ -299,19 +309,21 @@ void PageBuilder::repeatColumnHeadings(int first) {
 
 void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   const std::string& raw = text_.line(index);
-  // The table ends where the trailer starts: its grid closes under the last row.
-  if (!repeatedHeading && index == text_.hints.trailerStart) closeGrid(y_);
+  // The table ends where the trailer starts: its grid closes under the last
+  // row, as at a "{v}".
+  if (!repeatedHeading && index == text_.hints.trailerStart && gridTop_) closeTable();
   if (raw == kSectionLine) return;
   if (raw == kGridCloseLine) {
-    closeGrid(y_);
-    y_ += h_;
+    closeTable();
     return;
   }
   const PrintedLine printed = printedLine(raw);
   const std::string& shown = printed.text;
   if (startsWith(shown, '-') && gridActive()) {
+    // The rule line is the top edge of the grid: the frame takes it in whole.
     gridTop_ = y_ + h_ / 2;
-    tableWidth_ = 0;
+    gridRule_ = index;
+    tableWidth_ = trimmedLength(shown);
   } else if (gridTop_) {
     tableWidth_ = std::max(tableWidth_, trimmedLength(shown));
   }
@@ -356,6 +368,22 @@ void PageBuilder::bodyLine(int index, bool repeatedHeading) {
   y_ += h_;
 }
 
+// Whether a row of the open table, on any of its pages, has text where a
+// column registered by its headings would run: a value wider than its
+// heading word (a long name, a place, the last event mark) is never struck
+// through by a column line. Writing lines of '_' or '~' run under all
+// columns and do not count.
+bool PageBuilder::crossesText(int column) const {
+  for (int i = gridRule_ + 1; i < text_.lineCount(); ++i) {
+    const std::string& raw = text_.line(i);
+    if (raw == kGridCloseLine || i == text_.hints.trailerStart) break;
+    const std::string shown = printedLine(raw).text;
+    if (shown.find_first_not_of(" _~") == std::string::npos) continue;
+    if (static_cast<std::size_t>(column) < shown.size() && shown[column] != ' ') return true;
+  }
+  return false;
+}
+
 void PageBuilder::closeGrid(double bottom) {
   if (!gridTop_ || !gridActive()) return;
   const double top = *gridTop_;
@@ -366,40 +394,52 @@ void PageBuilder::closeGrid(double bottom) {
   } else {
     const std::vector<int>& positions = text_.hints.gridColumns;
     for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (i > 0 && crossesText(positions[i])) continue;
       columns.push_back(xAt(positions[i]) + (i > 0 ? w_ / 4 : 0));
     }
   }
-  double right = *std::max_element(columns.begin(), columns.end());
-  // The frame takes in the widest row even where the headings registered no
-  // column at its end (the event marks of an entrant list run past theirs);
-  // folded columns are exact.
-  if (!l_.folded()) right = std::max(right, xAt(tableWidth_) + w_ / 4);
+  // The frame stands half a character clear of the text on either side: the
+  // text starts at the left margin, and the widest row (or the rule line on
+  // top) may end where the headings registered no column (the event marks
+  // of an entrant list run past theirs). A column that close to the right
+  // edge is the edge itself.
+  const double left = kLeftMargin - w_ / 2;
+  const double right =
+      std::max(*std::max_element(columns.begin(), columns.end()), xAt(tableWidth_) + w_ / 2);
   const LineStyle style = l_.folded() ? LineStyle::Solid : LineStyle::Dashed;
   for (const double x : columns) {
-    if (x > kLeftMargin && x < right) line(x, top, x, bottom, kThinPen, style);
+    if (x > kLeftMargin && x < right - w_ / 2) line(x, top, x, bottom, kThinPen, style);
   }
-  line(kLeftMargin, top, right, top, kFramePen, LineStyle::Solid);
-  line(kLeftMargin, bottom, right, bottom, kFramePen, LineStyle::Solid);
-  line(kLeftMargin, top, kLeftMargin, bottom, kFramePen, LineStyle::Solid);
+  line(left, top, right, top, kFramePen, LineStyle::Solid);
+  line(left, bottom, right, bottom, kFramePen, LineStyle::Solid);
+  line(left, top, left, bottom, kFramePen, LineStyle::Solid);
   line(right, top, right, bottom, kFramePen, LineStyle::Solid);
   if (underlineY_ && *underlineY_ > top && *underlineY_ < bottom) {
-    line(kLeftMargin, *underlineY_, right, *underlineY_, kFramePen, LineStyle::Solid);
+    line(left, *underlineY_, right, *underlineY_, kFramePen, LineStyle::Solid);
   }
+}
+
+// The frame's bottom edge goes through the middle of a line left blank under
+// the last row, as its top edge goes through the rule line above the
+// headings: neither edge touches a row.
+void PageBuilder::closeTable() {
+  closeGrid(y_ + h_ / 2);
+  y_ += h_;
 }
 
 void PageBuilder::closeGridAtPageEnd() {
   if (!gridTop_) return;
-  double bottom = y_;
   // Without a marked trailer the last page guesses how much of its end the
-  // trailer takes.
+  // trailer takes, and keeps that out of the grid.
   if (number_ == l_.pageCount() && text_.hints.trailerStart < 0) {
-    // Keep the trailer under the last page's table out of its grid.
     const bool moguls = l_.setup_.mogulsEvent;
     int raise = moguls ? 3 : 1;
     if (l_.format_ == ReportFormat::Entrants) raise += moguls ? 5 : 4;
-    bottom = std::max(*gridTop_, bottom - raise * l_.body_.charHeight);
+    closeGrid(std::max(*gridTop_, y_ - raise * l_.body_.charHeight));
+    return;
   }
-  closeGrid(bottom);
+  // Nothing follows on this page: the room of closeTable's blank line is there.
+  closeGrid(y_ + h_ / 2);
 }
 
 void PageBuilder::dottedRows() {

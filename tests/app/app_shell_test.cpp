@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/app_commands.h"
 #include "app/app_settings.h"
 #include "app/main_frame.h"
 #include "app/qt_text.h"
+#include "app/report_chooser_dlg.h"
 #include "app/start_menu.h"
 #include "app/tip_dlg.h"
 #include "app/velmora_view.h"
@@ -404,6 +406,114 @@ void AppShellTest::previewsAReportAndWritesItAsPdf() {
   QVERIFY(!shell.app->writeReportPdf(shell.tempPath("none.pdf")));
   QCOMPARE(shell.said(), QString("No events exist -- use Options/AddAnotherEvent"));
   QVERIFY(!QFileInfo::exists(shell.tempPath("none.pdf")));
+}
+
+namespace {
+
+// What a modal window of the quick view showed while it was open.
+struct Seen {
+  QString window;  // "chooser" or "preview"
+  QStringList orders;
+  std::optional<SexChoice> underWay;
+  PrintSettings settings;
+};
+
+// Answers each modal window the program opens while `act` runs: the
+// choosers in turn by `accept` (then cancelled), the preview by closing it.
+std::vector<Seen> answerModals(Shell& shell, const std::vector<bool>& accept,
+                               const std::function<void()>& act) {
+  std::vector<Seen> seen;
+  std::size_t choosers = 0;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    Seen now{{}, {}, shell.app->quickViewUnderWay(), shell.ctx.part<PrintSettings>()};
+    if (dynamic_cast<CReportChooser*>(modal)) {
+      now.window = "chooser";
+      const auto* order = modal->findChild<QComboBox*>("order");
+      for (int i = 0; i < order->count(); ++i) now.orders << order->itemText(i);
+      const bool yes = choosers < accept.size() && accept[choosers];
+      ++choosers;
+      seen.push_back(now);
+      yes ? modal->accept() : modal->reject();
+    } else if (qobject_cast<QPrintPreviewDialog*>(modal)) {
+      now.window = "preview";
+      seen.push_back(now);
+      modal->reject();
+    }
+  });
+  timer.start();
+  act();
+  return seen;
+}
+
+}  // namespace
+
+void AppShellTest::quickViewPreviewsTheUnofficialRunResults() {
+  Shell shell;
+  shell.start();
+  shell.openSampleCopy();
+  Meet& meet = shell.app->documents().document()->meet;
+  meet.currentEvent = 1;
+  meet.currentRun = 0;
+  PrintSettings& print = shell.ctx.part<PrintSettings>();
+  const auto remember = [&print] {
+    print.event = 0;
+    print.format = ReportFormat::Entrants;
+    print.order = ReportOrder::Alphabetical;
+    print.sex = SexChoice::Both;
+    print.draft = false;
+    print.title.clear();
+  };
+  remember();
+  shell.prompter.clear();
+  bool shown = false;
+  std::vector<Seen> seen = answerModals(
+      shell, {true, true}, [&] { shown = shell.app->view()->quickView(SexChoice::Male); });
+  QVERIFY(shown);
+  QCOMPARE(seen.size(), 3u);
+  // First the print command as usual, with every order and no quick view,
+  QCOMPARE(seen[0].window, QString("chooser"));
+  QCOMPARE(seen[0].orders.size(), 7);
+  QVERIFY(!seen[0].underWay);
+  QCOMPARE(seen[0].settings.format, ReportFormat::Entrants);
+  // then the preview command's, preset for the unofficial run results.
+  QCOMPARE(seen[1].window, QString("chooser"));
+  QCOMPARE(seen[1].orders, QStringList({"Bib", "Runorder", "Scores"}));
+  QCOMPARE(seen[2].window, QString("preview"));
+  QVERIFY(seen[2].underWay == SexChoice::Male);
+  const PrintSettings& shownWith = seen[2].settings;
+  QCOMPARE(shownWith.format, ReportFormat::RunResults);
+  QCOMPARE(shownWith.event, 1);
+  QVERIFY(shownWith.sex == SexChoice::Male);
+  QCOMPARE(shownWith.title, std::string("Unofficial"));
+  // Alphabetical is no quick-view order: Bib, a check sheet of the changes.
+  QVERIFY(shownWith.order == ReportOrder::Bib);
+  QVERIFY(shownWith.draft);
+  QVERIFY(shownWith.options[static_cast<int>(ReportFormat::RunResults)].first);
+  QCOMPARE(shell.app->printer().lastPitch(), 9.5);
+  QVERIFY2(!shell.said().contains("FontWizard"), qPrintable(shell.said()));
+  QVERIFY(!shell.app->quickViewUnderWay());
+
+  // Cancelled in the preset chooser: nothing shown, and the flag is down.
+  remember();
+  seen = answerModals(shell, {true, false},
+                      [&] { shown = shell.app->view()->quickView(SexChoice::Female); });
+  QVERIFY(!shown);
+  QCOMPARE(seen.size(), 2u);
+  QVERIFY(seen[1].underWay == SexChoice::Female);
+  QVERIFY(!shell.app->quickViewUnderWay());
+
+  // Cancelled as usual: no quick view at all.
+  remember();
+  seen = answerModals(shell, {false},
+                      [&] { shown = shell.app->view()->quickView(SexChoice::Female); });
+  QVERIFY(!shown);
+  QCOMPARE(seen.size(), 1u);
+  QCOMPARE(print.format, ReportFormat::Entrants);
+  QVERIFY(!shell.app->quickViewUnderWay());
 }
 
 void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {

@@ -23,5 +23,6 @@ class AppShellTest : public QObject {
   void dialogsTakeTheDialogColour();
   void aReplacedTipsFileStartsAgainFromItsFirstTip();
   void previewsAReportAndWritesItAsPdf();
+  void quickViewPreviewsTheUnofficialRunResults();
   void headlessPdfHoldsTheReportLinesInOrder();
 };

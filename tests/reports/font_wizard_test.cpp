@@ -121,8 +121,6 @@ TEST(FontWizard, SinglePageOutputShrinksUntilTheFoldedColumnsFitTheWidth) {
 
 TEST(FontWizard, ThePitchModeDecidesWhetherItRuns) {
   const FixedMetrics metrics;
-  const ReportText text = filledReport(207);
-  const FontWizardInput input{text, metrics, 11520, 15120, 0, 9.5};
   struct Row {
     const char* name;
     PitchMode mode;
@@ -130,6 +128,8 @@ TEST(FontWizard, ThePitchModeDecidesWhetherItRuns) {
     std::optional<double> bracketPitch;
     double pitch;
     bool asks;
+    bool quickView = false;
+    int width = 60;  // of every line of the 207-line report
   } const rows[] = {
       {"FontWizard sets pitch", PitchMode::FontWizard, ReportFormat::RunResults, {}, 7.5, true},
       {"default pitch", PitchMode::DefaultPitch, ReportFormat::RunResults, {}, 9.5, false},
@@ -142,9 +142,30 @@ TEST(FontWizard, ThePitchModeDecidesWhetherItRuns) {
        false},
       {"the bracket drawing brings its own", PitchMode::FontWizard, ReportFormat::EventDetailed,
        6.5, 6.5, false},
+      // The quick view keeps 9.5 where FontWizard would offer 7.5 to save a page,
+      {"quick view", PitchMode::FontWizard, ReportFormat::RunResults, {}, 9.5, false, true},
+      {"quick view over a specific pitch",
+       PitchMode::SpecificPitch,
+       ReportFormat::RunResults,
+       {},
+       9.5,
+       false,
+       true},
+      // but narrows rows too wide for the page: 98 of 101 characters used,
+      // floor(9.5 x 98 / 120 x 10) / 10.
+      {"quick view of wide rows",
+       PitchMode::FontWizard,
+       ReportFormat::RunResults,
+       {},
+       7.7,
+       false,
+       true,
+       120},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    const ReportText text = filledReport(207, row.width);
+    const FontWizardInput input{text, metrics, 11520, 15120, 0, 9.5, row.quickView};
     TestWorld world;
     world.prompter.queue(Answer::Yes);
     PrintSettings settings;

@@ -276,7 +276,8 @@ TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
     bool moguls;
     double bottom;
   } const rows[] = {
-      {"closed by {v}", true, ReportFormat::RunResults, false, kTop + 5 * kH},
+      // Closed by "{v}": through the middle of that blank line,
+      {"closed by {v}", true, ReportFormat::RunResults, false, kTop + 5 * kH + kH / 2},
       // Open at the end of the last page: raised by one character height,
       {"open, run results", false, ReportFormat::RunResults, false, kTop + 5 * kH - 190},
       // four more for the entrant list,
@@ -296,21 +297,24 @@ TEST(ReportLayout, AGridFramesTheTableBetweenItsRuleLineAndItsEnd) {
       text.appendLine(line);
     }
     if (row.closed) text.appendLine("{v}");
-    text.hints.gridColumns = {0, 6, 11, 39};
+    text.hints.gridColumns = {0, 5, 10, 39};
     const PagePlan page = job.start(text).page(1);
 
     const double top = kTop + kH / 2;
+    // Half a character left of the margin; the last registered column is the
+    // right edge.
+    const double left = 270 - kW / 2;
     const double right = 270 + 39 * kW + kW / 4;
-    EXPECT_TRUE(hasLine(page, {270 + 6 * kW + kW / 4, top, 270 + 6 * kW + kW / 4, row.bottom, 6,
+    EXPECT_TRUE(hasLine(page, {270 + 5 * kW + kW / 4, top, 270 + 5 * kW + kW / 4, row.bottom, 6,
                                LineStyle::Dashed}));
-    EXPECT_TRUE(hasLine(page, {270 + 11 * kW + kW / 4, top, 270 + 11 * kW + kW / 4, row.bottom, 6,
+    EXPECT_TRUE(hasLine(page, {270 + 10 * kW + kW / 4, top, 270 + 10 * kW + kW / 4, row.bottom, 6,
                                LineStyle::Dashed}));
-    EXPECT_TRUE(hasLine(page, {270, top, right, top, 30, LineStyle::Solid}));
-    EXPECT_TRUE(hasLine(page, {270, row.bottom, right, row.bottom, 30, LineStyle::Solid}));
-    EXPECT_TRUE(hasLine(page, {270, top, 270, row.bottom, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {left, top, right, top, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {left, row.bottom, right, row.bottom, 30, LineStyle::Solid}));
+    EXPECT_TRUE(hasLine(page, {left, top, left, row.bottom, 30, LineStyle::Solid}));
     EXPECT_TRUE(hasLine(page, {right, top, right, row.bottom, 30, LineStyle::Solid}));
     const double underline = kTop + 2 * kH + kH / 2;
-    EXPECT_EQ(hasLine(page, {270, underline, right, underline, 30, LineStyle::Solid}),
+    EXPECT_EQ(hasLine(page, {left, underline, right, underline, 30, LineStyle::Solid}),
               underline < row.bottom);
     EXPECT_EQ(page.lines.size(), underline < row.bottom ? 7u : 6u);
   }
@@ -337,12 +341,21 @@ TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
   const PagePlan page = job.start(text).page(1);
 
   const double top = kTop + kH / 2;
-  const double bottom = kTop + 5 * kH;  // under the second row
-  const double right = 270 + 23 * kW + kW / 4;
-  EXPECT_TRUE(hasLine(page, {270, bottom, right, bottom, 30, LineStyle::Solid}));
+  // Half a line under the second row, and the trailer one line lower.
+  const double bottom = kTop + 5 * kH + kH / 2;
+  EXPECT_DOUBLE_EQ(findText(page, "Male   = 21.94, Female = 25.68")->y, kTop + 6 * kH);
+  // Half a character right of the widest row, which ends past the last column.
+  const double right = 270 + 23 * kW + kW / 2;
+  EXPECT_TRUE(hasLine(page, {270 - kW / 2, bottom, right, bottom, 30, LineStyle::Solid}));
   EXPECT_TRUE(hasLine(page, {right, top, right, bottom, 30, LineStyle::Solid}));
-  EXPECT_TRUE(hasLine(
-      page, {270 + 22 * kW + kW / 4, top, 270 + 22 * kW + kW / 4, bottom, 6, LineStyle::Dashed}));
+  // The column registered after "Events" would run through the first row's
+  // "H": it is left out; the others are clear of every row.
+  for (const int column : {5, 10, 15}) {
+    const double x = 270 + column * kW + kW / 4;
+    EXPECT_TRUE(hasLine(page, {x, top, x, bottom, 6, LineStyle::Dashed})) << column;
+  }
+  const double throughH = 270 + 22 * kW + kW / 4;
+  EXPECT_FALSE(hasLine(page, {throughH, top, throughH, bottom, 6, LineStyle::Dashed}));
   // Dots between the rows, as wide as the widest, and none in the trailer.
   const auto dotted = [&page] {
     std::vector<LineItem> dots;
@@ -354,6 +367,86 @@ TEST(ReportLayout, TheTableEndsWhereItsTrailerStarts) {
   ASSERT_EQ(dotted.size(), 1u);
   EXPECT_TRUE(
       hasLine(page, {270, kTop + 4 * kH, 270 + 23 * kW, kTop + 4 * kH, 6, LineStyle::Dotted}));
+}
+
+// The device's fonts have no leading: a row's glyphs fill its whole cell.
+class NoLeadingMetrics : public FixedMetrics {
+ public:
+  double externalLeading(const FontSpec&) const override { return 0; }
+};
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+Box strokeOf(const LineItem& line) {
+  const double half = line.pen / 2;
+  return {std::min(line.x1, line.x2) - half, std::min(line.y1, line.y2) - half,
+          std::max(line.x1, line.x2) + half, std::max(line.y1, line.y2) + half};
+}
+
+bool closerThan(const Box& a, const Box& b, double gap) {
+  return a.left - gap < b.right && b.left - gap < a.right && a.top - gap < b.bottom &&
+         b.top - gap < a.bottom;
+}
+
+TEST(ReportLayout, NoTextOfATableTouchesItsFrameOnAnyPage) {
+  const NoLeadingMetrics metrics;
+  constexpr double w = 114;
+  constexpr double clearance = w / 4;
+  // Rows narrower than the 78-dash rule above the table, and wider.
+  for (const int width : {60, 90}) {
+    SCOPED_TRACE(width);
+    Job job;
+    job.settings.draft = true;
+    job.settings.format = ReportFormat::Entrants;
+    ReportText text;
+    text.appendLine(std::string(78, '-'));
+    text.appendLine("Start Bib# Name            Events");
+    text.appendLine("===== ==== ====            ======");
+    for (int i = 1; i <= 80; ++i) {
+      std::string row = "   " + std::to_string(i) + "  1" + std::to_string(i) + " NAME, Firstname";
+      row.resize(static_cast<std::size_t>(width - 1), ' ');
+      text.appendLine(row + "H");
+    }
+    text.markTrailer();
+    for (const char* line : {"Male   = 21.94, Female = 25.68", "", "Velmora 2021.02"}) {
+      text.appendLine(line);
+    }
+    text.hints.gridColumns = {0, 5, 10, 15, 27};
+    const ReportLayout layout =
+        ReportLayout::start(job.world.ctx, text, metrics, job.settings, job.setup);
+    // 65 lines a page: the table runs on into page 2, where its trailer is.
+    ASSERT_EQ(layout.pageCount(), 2);
+    for (int number = 1; number <= 2; ++number) {
+      SCOPED_TRACE(number);
+      const PagePlan page = layout.page(number);
+      std::vector<Box> frame;
+      for (const LineItem& line : page.lines) {
+        if (line.pen == kFramePen) frame.push_back(strokeOf(line));
+      }
+      ASSERT_FALSE(frame.empty());
+      const double left = frame.front().left + kFramePen / 2;
+      const double right = frame.front().right - kFramePen / 2;
+      std::string touching;
+      for (const TextItem& item : page.texts) {
+        const Box box{item.x, item.y, item.x + metrics.textWidth(layout.font(item.font), item.text),
+                      item.y + metrics.characterHeight(layout.font(item.font))};
+        // The rule is the top edge, the underline goes through the '=' line.
+        if (item.text[0] == '-') {
+          EXPECT_GE(box.left, left);
+          EXPECT_LE(box.right, right);
+          continue;
+        }
+        if (item.text[0] == '=') continue;
+        const bool close = std::any_of(frame.begin(), frame.end(), [&](const Box& edge) {
+          return closerThan(box, edge, clearance);
+        });
+        if (close && touching.empty()) touching = item.text;
+      }
+      EXPECT_EQ(touching, "");
+    }
+  }
 }
 
 TEST(ReportLayout, HorizontalDotsSeparateTheRowsBelowTheColumnHeadings) {
@@ -466,7 +559,9 @@ TEST(ReportLayout, SinglePageOutputFoldsOntoOnePageWithAColumnGrid) {
     const double x = 270 + 29 * k * kW;
     EXPECT_TRUE(hasLine(page, {x, top, x, bottom, 6, LineStyle::Solid})) << k;
   }
-  EXPECT_TRUE(hasLine(page, {270 + 116 * kW, top, 270 + 116 * kW, bottom, 30, LineStyle::Solid}));
+  // The right edge stands half a character clear of the last column's rows.
+  const double right = 270 + 116 * kW + kW / 2;
+  EXPECT_TRUE(hasLine(page, {right, top, right, bottom, 30, LineStyle::Solid}));
 }
 
 TEST(ReportLayout, PreparingRefusesAMeetWithoutEventsAndEstimatesPages) {
