@@ -24,4 +24,9 @@ class AppShellTest : public QObject {
   void aReplacedTipsFileStartsAgainFromItsFirstTip();
   void previewsAReportAndWritesItAsPdf();
   void headlessPdfHoldsTheReportLinesInOrder();
+  // mail_commands_test.cpp
+  void mailsTheResultsArchiveThroughXdgEmail();
+  void mailsACopyOfTheMeetFile();
+  void aFailingMailProgramIsReported();
+  void mailCommandsAreHiddenWithoutXdgEmail();
 };

@@ -58,9 +58,10 @@ struct MailSetup {
     return prepareResultsMail(world.ctx, world.meet, request, screens, page);
   }
 
+  // Made before $TMPDIR moves, so that it stays out of the folder watched.
+  TempFolder folder{"results-mail"};
   TemporaryFolderOfTest temp;
   testing::TestWorld world;
-  TempFolder folder{"results-mail"};
   testing::FakeExportScreens screens;
   ResultsExportRequest request;
 };
@@ -120,7 +121,9 @@ TEST(ResultsMail, AnArchiveThatCannotBeMadeIsReportedAndLeavesNothingBehind) {
     EXPECT_FALSE(setup.prepare());
     const auto texts = setup.world.prompter.texts();
     ASSERT_GE(texts.size(), 2u);
-    if (c.firstMessage) EXPECT_EQ(texts.front(), c.firstMessage);
+    if (c.firstMessage) {
+      EXPECT_EQ(texts.front(), c.firstMessage);
+    }
     EXPECT_EQ(texts.back(), kSaveFailed);
     EXPECT_TRUE(setup.temp.empty());
   }
