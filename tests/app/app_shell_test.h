@@ -29,4 +29,5 @@ class AppShellTest : public QObject {
   void mailsACopyOfTheMeetFile();
   void aFailingMailProgramIsReported();
   void mailCommandsAreHiddenWithoutXdgEmail();
+  void theDateIdPageShowsTheFieldsOfTheMeetType();
 };

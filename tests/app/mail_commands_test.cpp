@@ -6,14 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <array>
+#include <functional>
 
 #include "app/app_commands.h"
+#include "app/export_screens.h"
 #include "app/main_frame.h"
 #include "app_shell_test.h"
+#include "model/meet.h"
 #include "shell_fixture.h"
 #include "support/zip_entries.h"
 
@@ -86,15 +91,27 @@ struct FakeMailProgram {
   QTemporaryDir dir;
 };
 
-// Accepts the "Select Events to Include" screen as it opens.
-void acceptEventChoiceSoon() {
-  QTimer::singleShot(0, [] {
+// Accepts the screen of that name as it opens, after `edit` has run on it.
+void acceptSoon(const QString& name, const std::function<void(QDialog&)>& edit = {}) {
+  QTimer::singleShot(0, [name, edit] {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == "selectEvents" && window->isVisible()) {
-        static_cast<QDialog*>(window)->accept();
+      if (window->objectName() == name && window->isVisible()) {
+        auto* dialog = static_cast<QDialog*>(window);
+        velmora::testing::screenshot(*dialog, name);
+        if (edit) edit(*dialog);
+        dialog->accept();
       }
     }
   });
+}
+
+QList<QLineEdit*> visibleFields(QDialog& dialog) {
+  QList<QLineEdit*> shown;
+  for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+    const bool identifier = field->objectName() == "eventId" || field->objectName() == "codex";
+    if (identifier && field->isVisibleTo(&dialog)) shown << field;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -114,7 +131,7 @@ void AppShellTest::mailsTheResultsArchiveThroughXdgEmail() {
     shell->store->setValue("Startup/ResultsMailCc", "points@association.example");
     shell->start();
     shell->openSampleCopy();
-    acceptEventChoiceSoon();
+    acceptSoon("selectEvents");
     shell->app->frame().action(AppCommand::EmailResults)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mailer.argumentsFile()), 20000);
     QCOMPARE(shell->said(), QString());
@@ -198,4 +215,34 @@ void AppShellTest::mailCommandsAreHiddenWithoutXdgEmail() {
   QVERIFY(!frame.menuBar()->findChild<QAction*>("mailSeparator")->isVisible());
   // The export itself stays.
   QVERIFY(frame.action(AppCommand::AdvancedExport)->isVisible());
+}
+
+void AppShellTest::theDateIdPageShowsTheFieldsOfTheMeetType() {
+  Shell shell;
+  shell.start();
+  shell.openSampleCopy();
+  Document& document = *shell.app->documents().document();
+  QtExportScreens screens(&shell.app->frame(), shell.ctx,
+                          [&shell] { shell.app->documents().markModified(true); });
+
+  // A Canadian meet sends no identifiers: the page holds the date alone.
+  int shown = -1;
+  acceptSoon("eventDateId", [&shown](QDialog& page) { shown = visibleFields(page).size(); });
+  QVERIFY(screens.editEventDates(document.meet, 0));
+  QCOMPARE(shown, 0);
+
+  // A FIS meet asks for both identifiers and both codex numbers; they are
+  // stored in capitals and the meet counts as changed.
+  document.meet.meetType = MeetType::Fis;
+  document.modified = false;
+  acceptSoon("eventDateId", [&shown](QDialog& page) {
+    const QList<QLineEdit*> fields = visibleFields(page);
+    shown = fields.size();
+    if (shown > 0) fields[0]->setText(" u1234 ");
+  });
+  QVERIFY(screens.editEventDates(document.meet, 0));
+  QCOMPARE(shown, 4);
+  QCOMPARE(document.meet.events[0].eventIdFemale, std::string("U1234"));
+  QCOMPARE(document.meet.events[0].dates, (std::array<int, 3>{1, 17, 2021}));
+  QVERIFY(document.modified);
 }
