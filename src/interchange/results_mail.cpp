@@ -49,9 +49,9 @@ bool requireTitleAndLocation(ProgramContext& ctx, Meet& meet, const MeetOptionsP
 }
 
 std::optional<OutgoingMail> prepareResultsMail(ProgramContext& ctx, Meet& meet,
-                                              ResultsExportRequest request,
-                                              ResultsExportScreens& screens,
-                                              const MeetOptionsPage& meetOptions) {
+                                               ResultsExportRequest request,
+                                               ResultsExportScreens& screens,
+                                               const MeetOptionsPage& meetOptions) {
   if (!requireTitleAndLocation(ctx, meet, meetOptions)) return failed(ctx);
   OutgoingMail mail;
   mail.folder = std::make_unique<PrivateTempFolder>("velmora-mail");

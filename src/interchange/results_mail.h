@@ -41,9 +41,9 @@ bool requireTitleAndLocation(ProgramContext& ctx, Meet& meet, const MeetOptionsP
 // the archive could not be made; nothing and no message when the user
 // cancelled the choice of events.
 std::optional<OutgoingMail> prepareResultsMail(ProgramContext& ctx, Meet& meet,
-                                              ResultsExportRequest request,
-                                              ResultsExportScreens& screens,
-                                              const MeetOptionsPage& meetOptions = {});
+                                               ResultsExportRequest request,
+                                               ResultsExportScreens& screens,
+                                               const MeetOptionsPage& meetOptions = {});
 
 // A copy of the meet as it stands, under the file name given (UTF-8), for
 // "Email .vlm file": the document and its own file are left as they are.
