@@ -53,6 +53,7 @@ CSelectEventsDlg::CSelectEventsDlg(QWidget* parent, const ProgramContext& ctx, c
     grid->addWidget(group, e % kRowsPerColumn, e / kRowsPerColumn);
   }
   layout->addWidget(okCancel(this));
+  setMinimumWidth(320);
 }
 
 void CSelectEventsDlg::takeTicks(EventTicks& ticks) const {
