@@ -10,7 +10,6 @@ bool screenBuilt(AppCommand command) {
     case AppCommand::Import:
     case AppCommand::Merge:
     case AppCommand::AutoReg:
-    case AppCommand::EmailResults:
     case AppCommand::AdvancedExport:
     case AppCommand::Register:
     case AppCommand::RunOrder:
@@ -58,6 +57,7 @@ bool needsEvents(AppCommand command) {
     case AppCommand::Print:
     case AppCommand::PrintPreview:
     case AppCommand::SaveAsPdf:
+    case AppCommand::EmailResults:
     case AppCommand::AdvancedExport: return true;
     default: return false;
   }

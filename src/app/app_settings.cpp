@@ -88,6 +88,8 @@ AppSettings loadAppSettings(QSettings& store, const QString& programDir,
     s.colorMain = storedColour(store, "ColorMain", s.colorMain);
     s.colorInit = storedColour(store, "ColorInit", s.colorInit);
   }
+  s.resultsMailTo = store.value("ResultsMailTo").toString().trimmed();
+  s.resultsMailCc = store.value("ResultsMailCc").toString().trimmed();
   store.endGroup();
 
   store.beginGroup(kTip);
@@ -124,6 +126,8 @@ void storeStartupSettings(QSettings& store, const AppSettings& s) {
   store.setValue("ColorDlg", colourValue(s.colorDlg));
   store.setValue("ColorInit", colourValue(s.colorInit));
   store.setValue("ColorMain", colourValue(s.colorMain));
+  store.setValue("ResultsMailTo", s.resultsMailTo);
+  store.setValue("ResultsMailCc", s.resultsMailCc);
   store.endGroup();
   store.sync();
 }

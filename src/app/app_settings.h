@@ -38,6 +38,11 @@ struct AppSettings {
   QColor colorDlg;
   QColor colorInit;
   QColor colorMain;
+  // Recipients of "Email USSA results" (To, Cc); empty leaves them to the
+  // user in the mail program. Written back at exit so they can be edited in
+  // the settings file.
+  QString resultsMailTo;
+  QString resultsMailCc;
 
   // "Tip"
   int tipStartUp = 0;  // 0 = show tips at start

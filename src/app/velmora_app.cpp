@@ -61,6 +61,7 @@ CVelmoraApp::CVelmoraApp(ProgramContext& ctx, QSettings& store, QtPrompter* prom
   }
   dialogs_ = dialogs;
   documents_ = std::make_unique<DocumentManager>(ctx, *dialogs_);
+  mail_.setFailureHandler([this] { ctx_.say(AppMsg::MailFailed, Buttons::Ok, Icon::Error); });
 }
 
 CVelmoraApp::~CVelmoraApp() {
@@ -75,6 +76,8 @@ void CVelmoraApp::start(const StartOptions& options) {
   ctx_.settings.homeDir = toPath(settings_.homeDir);
   ctx_.settings.dataDir = toPath(settings_.dataDir);
   ctx_.settings.canadianMeet = settings_.nation == 1;
+  ctx_.settings.resultsMailTo = settings_.resultsMailTo.toStdString();
+  ctx_.settings.resultsMailCc = settings_.resultsMailCc.toStdString();
   ctx_.part<DocumentRunState>().autosave.autoArchive = settings_.archive;
   QDir::setCurrent(settings_.dataDir);
   assistant_ = std::make_unique<ReadingAssistant>(ctx_, settings_.agent);
@@ -269,7 +272,8 @@ void CVelmoraApp::run(AppCommand command) {
                  Buttons::Ok, Icon::Warning);
       }
       break;
-    case C::EmailMeetFile: mailMeetFile(); break;
+    case C::EmailResults: mailCommands_.mailResults(frame_.get(), *documents_); break;
+    case C::EmailMeetFile: mailCommands_.mailMeetFile(*documents_); break;
     case C::Contents: showHelp("index.html"); break;
     case C::UsingHelp: showHelp("using_help.html"); break;
     case C::ContextHelp: QWhatsThis::enterWhatsThisMode(); break;
@@ -282,7 +286,6 @@ void CVelmoraApp::run(AppCommand command) {
     case C::Import:
     case C::Merge:
     case C::AutoReg:
-    case C::EmailResults:
     case C::AdvancedExport:
     case C::Register:
     case C::RunOrder:
@@ -339,17 +342,6 @@ void CVelmoraApp::toggleAssistant() {
     assistant_->stop();
   }
   frame_->showChoices(settings_.language, settings_.agent);
-}
-
-void CVelmoraApp::mailMeetFile() {
-  const Document* document = documents_->document();
-  if (!document) return;
-  // The message carries the file as it is on disk: the meet is saved first.
-  if ((document->path.empty() || document->modified) && !documents_->saveDocument()) return;
-  const QString path = fromPath(documents_->document()->path);
-  if (!mail_.sendFile(fromCp1252(documents_->title()), QString(), QString(), path)) {
-    ctx_.say(AppMsg::MailFailed, Buttons::Ok, Icon::Error);
-  }
 }
 
 void CVelmoraApp::showTip() {

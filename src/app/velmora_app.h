@@ -15,6 +15,7 @@
 #include "app/calculator.h"
 #include "app/dialog_colour.h"
 #include "app/help_window.h"
+#include "app/mail_commands.h"
 #include "app/mail_service.h"
 #include "app/reading_assistant.h"
 #include "app/report_printer.h"
@@ -94,7 +95,6 @@ class CVelmoraApp {
   void refresh();
   void chooseLanguage(int stored);
   void toggleAssistant();
-  void mailMeetFile();
   void editFocused(const char* method);
   void windowCommand(AppCommand command);
   void reportCommand(AppCommand command);
@@ -118,6 +118,7 @@ class CVelmoraApp {
   QPointer<CHelpWindow> help_;
   ReportPrinter printer_;
   MailService mail_;
+  MailCommands mailCommands_{ctx_, mail_};
   Calculator calculator_;
   std::unique_ptr<ReadingAssistant> assistant_;
   std::optional<SexChoice> quickView_;

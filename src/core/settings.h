@@ -17,6 +17,12 @@ struct Settings {
   // Chooses the code of the next new meet (CAN instead of DIV); switched by
   // confirming the meet options of a Canadian meet.
   bool canadianMeet = false;
+  // Recipients of the mailed results archive: To the program's results desk,
+  // Cc the national association's results desk ("ResultsMailTo",
+  // "ResultsMailCc"). Empty by default: the user then types the address in
+  // the mail program, which is better than mail going to a guessed address.
+  std::string resultsMailTo;
+  std::string resultsMailCc;
 };
 
 // Hints shown at most once per program run.

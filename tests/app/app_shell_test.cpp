@@ -161,6 +161,7 @@ void AppShellTest::commandRules_data() {
   QTest::newRow("print without events") << false << AppCommand::Print << noEvents;
   QTest::newRow("preview without events") << false << AppCommand::PrintPreview << noEvents;
   QTest::newRow("export without events") << false << AppCommand::AdvancedExport << noEvents;
+  QTest::newRow("results mail without events") << false << AppCommand::EmailResults << noEvents;
   QTest::newRow("register without events says nothing")
       << false << AppCommand::Register << QString();
   QTest::newRow("import into a meet with entrants")

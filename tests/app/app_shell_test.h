@@ -25,4 +25,10 @@ class AppShellTest : public QObject {
   void previewsAReportAndWritesItAsPdf();
   void quickViewPreviewsTheUnofficialRunResults();
   void headlessPdfHoldsTheReportLinesInOrder();
+  // mail_commands_test.cpp
+  void mailsTheResultsArchiveThroughXdgEmail();
+  void mailsACopyOfTheMeetFile();
+  void aFailingMailProgramIsReported();
+  void mailCommandsAreHiddenWithoutXdgEmail();
+  void theDateIdPageShowsTheFieldsOfTheMeetType();
 };
