@@ -18,6 +18,7 @@
 #include "document/meet_reader.h"
 #include "document/score_line.h"
 #include "model/age_classes.h"
+#include "model/event_kinds.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
@@ -112,6 +113,7 @@ Flow MeetReader::askToGoOn(std::string text) {
 
 ReadResult MeetReader::run() {
   readAll();
+  readEntrantSections();
   ctx_.fileLine = 0;  // what follows is about the whole meet, not a line
   if (result_.stop == ReadStop::None && lines_.unreadLine() > 0) {
     // Reading ended early at a blank line or a Ctrl-Z: what follows is not
@@ -156,7 +158,7 @@ Flow MeetReader::readAll() {
 Flow MeetReader::dispatch(std::string& line) {
   const std::string lower = lower1252(line);
   if (lower == "[param]") return readParam(line);
-  if (lower == "[entrant]") return readEntrants(line);
+  if (lower == "[entrant]") return skipEntrantSection(line);
   if (lower.size() > 6 && lower.compare(0, 6, "[event") == 0) {
     const std::string code = line.substr(6, line.size() - 7);
     int e = eventByCode(code);
@@ -183,6 +185,7 @@ Flow MeetReader::illegalSection(std::string& line) {
 }
 
 Flow MeetReader::stop(ReadStop reason) {
+  ++stops_;
   if (result_.stop == ReadStop::None) {
     result_.stop = reason;
     result_.line = lines_.lineNumber();
@@ -439,6 +442,8 @@ void MeetReader::finish() {
     for (const auto& entrant : meet_.entrants) classifyAge(ctx_, meet_, *entrant);
   }
   settleRecords();
+  noteHeats();
+  refreshAlternateFlags(meet_);
   if (!merging()) renumberJumps();
   // The file does not keep the last bib handed out; the highest bib in use
   // stands for it, so the meet reads back the same from the file it saves.
@@ -496,6 +501,9 @@ void MeetReader::settleRecords() {
   for (const auto& entrant : meet_.entrants) {
     for (int e = 0; e < meet_.eventCount; ++e) {
       const Keeps& keep = keeps[e];
+      // A disqualification or no-show is the status of a run the file keeps:
+      // a later line that scores the run again takes it back.
+      if (!merging()) entrant->disqualified[e] = entrant->noShow[e] = false;
       for (int r = 0; r < kRunSlots; ++r) {
         RunScore* run = entrant->runs.find(e, r);
         if (!run) continue;
@@ -510,7 +518,23 @@ void MeetReader::settleRecords() {
         }
         for (int j = keep.panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
         noteTypedScores(meet_.events[e], *run);
+        if (scored && run->status == RunStatus::Dsq) entrant->disqualified[e] = true;
+        if (scored && run->status == RunStatus::NoShow) entrant->noShow[e] = true;
       }
+    }
+  }
+}
+
+// An event runs in heats when its entrants keep seeds, judged once the
+// whole file is read: a later line may take a seed back, and a later event
+// section may make the event run in phases, where seeds are no heats.
+void MeetReader::noteHeats() {
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    Event& ev = meet_.events[e];
+    if (RunInPhases(ev)) continue;
+    if (std::any_of(meet_.entrants.begin(), meet_.entrants.end(),
+                    [e](const auto& entrant) { return entrant->seed[e] != 0; })) {
+      ev.usesHeats = true;
     }
   }
 }

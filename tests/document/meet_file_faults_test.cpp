@@ -282,6 +282,14 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
       {"a typed 0 in a run with a status", "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF [DNF] =0\n"},
       {"an age class read before a later meet code",
        "Name=DOE,Jo Stowe M/2007-11 ? 5 M1\n[param]\nMeetCode=CAN\n"},
+      {"a seed taken back by a later line", "Name=DOE,Jo Stowe M_ ? 5 M1\nSeed/M=3\nSeed/M=0\n"},
+      {"a seed read before its event runs in phases",
+       "Name=DOE,Jo Stowe M_ ? 5 M1\nSeed/M=3\n[EventM]\nElim=2\n"},
+      {"an alternate taken back by a later line",
+       "Name=DOE,Jo Stowe M_ ? 5 M1\nAlt/A=2\nAlt/A=0\n"},
+      {"a run line read before its event splits its judges",
+       "Name=DOE,Jo Stowe M_ ? 5 A1\nA1=5 bLF 800 850 900 950\n[EventA]\nSplitEv=1\n",
+       "[EventA]\nJudge=4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
