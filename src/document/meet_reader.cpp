@@ -433,8 +433,17 @@ void MeetReader::finish() {
             meet_.eventCost.end(), 0);
   // Pace times follow from the course length at the meet's speeds, which
   // its meet code (read before or after the course data) chooses.
+  // A course length replaced by one that cannot be used leaves no trace in
+  // the saved file: the pace times it gave go back to a new event's.
+  const Event fresh{};
   for (int e = 0; e < meet_.eventCount; ++e) {
-    if (paceFromCourse_[e]) PaceFromCourseLength(ctx_, meet_, e, meet_.events[e].homologation[1]);
+    Event& ev = meet_.events[e];
+    if (paceFromCourse_[e]) {
+      PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
+    } else if (!merging() && ev.ruleSet == RuleSet::Moguls) {
+      if (ev.paceTimeMaleAuto) ev.paceTimeMale = fresh.paceTimeMale;
+      if (ev.paceTimeFemaleAuto) ev.paceTimeFemale = fresh.paceTimeFemale;
+    }
   }
   // Age classes follow the meet code and season of the whole file: a [param]
   // section or a dated event may come after the entrants.
@@ -451,19 +460,14 @@ void MeetReader::finish() {
     meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
     for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
   }
-  // Course data selects its event while the file is read, before the event's
-  // later keys (its panel) may come: the selection's copy of the panel is
-  // taken again from the event as read.
-  if (!merging() && meet_.selection.event >= 0 && meet_.selection.event < meet_.eventCount) {
-    const Event& selected = meet_.events[meet_.selection.event];
-    meet_.selection.ruleSet = selected.ruleSet;
-    meet_.selection.judgeCount = selected.judgeCount;
-    meet_.selection.splitJudges = selected.splitJudges;
-  }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
   }
   meet_.currentRun = std::clamp(meet_.currentRun, 0, kRunSlots - 1);
+  // The selection is the file's current event, as when a document is opened.
+  // Course data selects its event on the way, which a saved file need not
+  // repeat: the data may be gone, or its events written in another order.
+  if (!merging() && meet_.eventCount > 0) selectEvent(meet_, meet_.currentEvent);
   // With one bib per event the working bibs are the current event's, however
   // the file's lines came (a Name line bib read before a BibEv line switched
   // bibs by event on would otherwise stay and not come back).
