@@ -326,7 +326,7 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     // Only moguls events have pace times (and only theirs are written).
     if (ev.ruleSet != RuleSet::Moguls) return Flow::Next;
     const bool female = kl.key == "timef";
-    (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseDouble(kl.value);
+    (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseFileDouble(kl.value);
     (female ? ev.paceTimeFemaleAuto : ev.paceTimeMaleAuto) = false;
   } else if (kl.key == "datelist" || kl.key == "homo" || kl.key == "diy" || kl.key == "jname") {
     if (options_.takeEventDetails) readEventDetail(e, kl);
@@ -367,6 +367,8 @@ void MeetReader::readDrawStamp(Event& ev, std::string_view value) {
   if (slash == std::string_view::npos) return;
   ev.drawStamp.drawSeed = parseInt(value.substr(0, slash));
   ev.drawStamp.drawTime = parseInt(value.substr(slash + 1));
+  // A stamp without a seed is no stamp: it is never written.
+  if (ev.drawStamp.drawSeed <= 0) ev.drawStamp = {};
 }
 
 void MeetReader::readEventDetail(int e, const KeyLine& kl) {
@@ -408,7 +410,8 @@ void MeetReader::readJudgeNames(Event& ev, const KeyLine& kl) {
   if (kl.index < 0) {
     const auto items = splitList(kl.value);
     for (std::size_t i = 0; i < ev.judgeNames.size(); ++i) {
-      ev.judgeNames[i] = i < items.size() ? std::string(items[i]) : std::string();
+      // Written back one name a line, where each is normalised: so here too.
+      ev.judgeNames[i] = i < items.size() ? normalizeOfficialName(ctx_, items[i]) : std::string();
       addOfficial(meet_, ev.judgeNames[i]);
     }
     return;
