@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -19,6 +21,7 @@
 #include "core/cp1252.h"
 #include "core/safe_file.h"
 #include "core/stderr_prompter.h"
+#include "core/text_format.h"
 #include "document/meet_file.h"
 #include "model/meet.h"
 #include "reports/report_files.h"
@@ -74,7 +77,18 @@ int runHeadlessPdf(const QStringList& arguments) {
   const std::string meetPath = parsed.rest.front();
   Meet meet;
   resetMeet(meet, ctx.settings);
-  if (!loadMeetFile(ctx, meetPath, meet)) return fail(ctx, AppMsg::PdfNotWritten);
+  ReadResult read;
+  if (!loadMeetFile(ctx, meetPath, meet, LoadOptions{}, &read)) {
+    return fail(ctx, AppMsg::PdfNotWritten);
+  }
+  // Results published from part of a meet would look complete and be wrong.
+  if (!read.complete()) {
+    const std::string cut = formatRuntime(
+        ctx.text(AppMsg::PdfMeetReadInPart), utf8ToCp1252(meetPath).c_str(),
+        static_cast<int>(std::min<std::size_t>(read.line, INT_MAX)));
+    std::fprintf(stderr, "velmora: %s\n", cp1252ToUtf8(cut).c_str());
+    return fail(ctx, AppMsg::PdfNotWritten);
+  }
   std::optional<ReportText> text = formatReport(ctx, meet, parsed.request);
   if (!text) return fail(ctx, AppMsg::PdfNotWritten);
   takeRequest(ctx.part<PrintSettings>(), meet, parsed.request);

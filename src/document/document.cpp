@@ -52,6 +52,10 @@ bool DocumentManager::openDocument(const std::string& path) {
   ReadResult read;
   if (!loadMeetFile(ctx_, path, opened->meet, LoadOptions{}, &read)) return false;
   opened->path = path;
+  if (!read.complete()) {
+    opened->unreadPath = path;
+    opened->unreadFromLine = read.line;
+  }
   // Stray text skipped before the data: saving would change the file.
   opened->modified = read.markChanged;
   // The file's current event and run become the selection.

@@ -5,6 +5,7 @@
 // messages go through the context's prompter; the file dialogs and the
 // "Autosave" screen through DocumentDialogs.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ struct Document {
   std::string path;          // the meet file (UTF-8); empty until first saved
   std::string untitledName;  // "F00_1", ... for a new document (Windows-1252)
   bool modified = false;
+  // A file whose reading stopped early (UTF-8): saving over it would lose the
+  // lines not read, so that save is asked for first. Empty when read whole.
+  std::string unreadPath;
+  std::size_t unreadFromLine = 0;
   int changeCount = 0;  // changes since the last save, for the automatic save
   // Rewrite the monitor files at every change; not stored in the meet file.
   bool externalMonitoring = true;
@@ -85,6 +90,7 @@ class DocumentManager {
   FileDialogRequest fileRequest(const std::string& startPath) const;
   std::optional<std::string> chooseSavePath(const std::string& startPath);
   bool saveTo(const std::string& path);
+  bool mayReplaceFileNotReadWhole(const std::string& path);
   void autosaveStep();
 
   ProgramContext& ctx_;

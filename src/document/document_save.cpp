@@ -1,12 +1,15 @@
 // Saving the document: to its own file, to another one, as a backup copy, and
 // automatically after a number of changes.
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
 #include "core/archive_service.h"
 #include "core/cp1252.h"
+#include "core/text_format.h"
 #include "document/document.h"
 #include "document/document_messages.h"
 #include "document/meet_file.h"
@@ -41,8 +44,23 @@ std::optional<std::string> DocumentManager::chooseSavePath(const std::string& st
   return dialogs_.chooseFileToSave(fileRequest(start));
 }
 
+bool DocumentManager::mayReplaceFileNotReadWhole(const std::string& path) {
+  const Document& doc = *document_;
+  if (doc.unreadPath.empty()) return true;
+  std::error_code error;
+  const bool same = samePath(path, doc.unreadPath) ||
+                    std::filesystem::equivalent(path, doc.unreadPath, error);
+  if (!same) return true;
+  const std::string text =
+      formatRuntime(ctx_.text(DocumentMsg::ReplaceFileNotReadWhole),
+                    utf8ToCp1252(doc.unreadPath).c_str(),
+                    static_cast<int>(std::min<std::size_t>(doc.unreadFromLine, INT_MAX)));
+  return ctx_.say(text, Buttons::YesNo, Icon::Warning, Answer::No) == Answer::Yes;
+}
+
 bool DocumentManager::saveTo(const std::string& path) {
   Document& doc = *document_;
+  if (!mayReplaceFileNotReadWhole(path)) return false;
   // The version on disk goes into the archive first; a failed archive is
   // reported there and the save goes on.
   std::error_code error;
@@ -53,6 +71,12 @@ bool DocumentManager::saveTo(const std::string& path) {
   reselectEvent(ctx_, doc.meet, doc.meet.selection.event, doc.meet.selection.run);
   if (!saved) return false;
   doc.path = path;
+  std::error_code ignored;
+  if (!doc.unreadPath.empty() && (samePath(path, doc.unreadPath) ||
+                                  std::filesystem::equivalent(path, doc.unreadPath, ignored))) {
+    doc.unreadPath.clear();
+    doc.unreadFromLine = 0;
+  }
   markModified(false);
   return true;
 }

@@ -216,4 +216,8 @@ std::string formatFileDouble(double value) {
   return std::string(buffer, result.ptr);
 }
 
+double parseFileDouble(std::string_view text) {
+  return parseDouble(formatFileDouble(parseDouble(text)));
+}
+
 }  // namespace velmora

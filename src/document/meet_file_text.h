@@ -111,5 +111,8 @@ void appendBareLine(std::string& out, std::string_view line);
 
 // "%f" of a double, as the file writes it.
 std::string formatFileDouble(double value);
+// A decimal value of the file, kept to the six decimals the file writes, so
+// that it reads back the same from the saved file.
+double parseFileDouble(std::string_view text);
 
 }  // namespace velmora

@@ -87,7 +87,7 @@ void readKeyField(const KeyField<Record>& row, Record& record, std::string_view 
           // without the key (an event's title is its kind's name).
           if (!value.empty()) field = value;
         } else if constexpr (std::is_same_v<Field, double>) {
-          field = parseDouble(value);
+          field = parseFileDouble(value);
         } else if constexpr (std::is_same_v<Field, bool>) {
           field = parseInt(value) != 0;
         } else if constexpr (std::is_same_v<Field, ElimMode>) {

@@ -18,6 +18,7 @@
 #include "document/meet_reader.h"
 #include "document/score_line.h"
 #include "model/age_classes.h"
+#include "model/event_kinds.h"
 #include "model/jump_names.h"
 #include "model/meet.h"
 #include "model/meet_codes.h"
@@ -112,6 +113,7 @@ Flow MeetReader::askToGoOn(std::string text) {
 
 ReadResult MeetReader::run() {
   readAll();
+  readEntrantSections();
   ctx_.fileLine = 0;  // what follows is about the whole meet, not a line
   if (result_.stop == ReadStop::None && lines_.unreadLine() > 0) {
     // Reading ended early at a blank line or a Ctrl-Z: what follows is not
@@ -156,7 +158,7 @@ Flow MeetReader::readAll() {
 Flow MeetReader::dispatch(std::string& line) {
   const std::string lower = lower1252(line);
   if (lower == "[param]") return readParam(line);
-  if (lower == "[entrant]") return readEntrants(line);
+  if (lower == "[entrant]") return skipEntrantSection(line);
   if (lower.size() > 6 && lower.compare(0, 6, "[event") == 0) {
     const std::string code = line.substr(6, line.size() - 7);
     int e = eventByCode(code);
@@ -183,6 +185,7 @@ Flow MeetReader::illegalSection(std::string& line) {
 }
 
 Flow MeetReader::stop(ReadStop reason) {
+  ++stops_;
   if (result_.stop == ReadStop::None) {
     result_.stop = reason;
     result_.line = lines_.lineNumber();
@@ -323,7 +326,7 @@ Flow MeetReader::eventKey(int e, const std::string& line, const KeyLine& kl) {
     // Only moguls events have pace times (and only theirs are written).
     if (ev.ruleSet != RuleSet::Moguls) return Flow::Next;
     const bool female = kl.key == "timef";
-    (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseDouble(kl.value);
+    (female ? ev.paceTimeFemale : ev.paceTimeMale) = parseFileDouble(kl.value);
     (female ? ev.paceTimeFemaleAuto : ev.paceTimeMaleAuto) = false;
   } else if (kl.key == "datelist" || kl.key == "homo" || kl.key == "diy" || kl.key == "jname") {
     if (options_.takeEventDetails) readEventDetail(e, kl);
@@ -364,6 +367,8 @@ void MeetReader::readDrawStamp(Event& ev, std::string_view value) {
   if (slash == std::string_view::npos) return;
   ev.drawStamp.drawSeed = parseInt(value.substr(0, slash));
   ev.drawStamp.drawTime = parseInt(value.substr(slash + 1));
+  // A stamp without a seed is no stamp: it is never written.
+  if (ev.drawStamp.drawSeed <= 0) ev.drawStamp = {};
 }
 
 void MeetReader::readEventDetail(int e, const KeyLine& kl) {
@@ -405,7 +410,8 @@ void MeetReader::readJudgeNames(Event& ev, const KeyLine& kl) {
   if (kl.index < 0) {
     const auto items = splitList(kl.value);
     for (std::size_t i = 0; i < ev.judgeNames.size(); ++i) {
-      ev.judgeNames[i] = i < items.size() ? std::string(items[i]) : std::string();
+      // Written back one name a line, where each is normalised: so here too.
+      ev.judgeNames[i] = i < items.size() ? normalizeOfficialName(ctx_, items[i]) : std::string();
       addOfficial(meet_, ev.judgeNames[i]);
     }
     return;
@@ -430,8 +436,17 @@ void MeetReader::finish() {
             meet_.eventCost.end(), 0);
   // Pace times follow from the course length at the meet's speeds, which
   // its meet code (read before or after the course data) chooses.
+  // A course length replaced by one that cannot be used leaves no trace in
+  // the saved file: the pace times it gave go back to a new event's.
+  const Event fresh{};
   for (int e = 0; e < meet_.eventCount; ++e) {
-    if (paceFromCourse_[e]) PaceFromCourseLength(ctx_, meet_, e, meet_.events[e].homologation[1]);
+    Event& ev = meet_.events[e];
+    if (paceFromCourse_[e]) {
+      PaceFromCourseLength(ctx_, meet_, e, ev.homologation[1]);
+    } else if (!merging() && ev.ruleSet == RuleSet::Moguls) {
+      if (ev.paceTimeMaleAuto) ev.paceTimeMale = fresh.paceTimeMale;
+      if (ev.paceTimeFemaleAuto) ev.paceTimeFemale = fresh.paceTimeFemale;
+    }
   }
   // Age classes follow the meet code and season of the whole file: a [param]
   // section or a dated event may come after the entrants.
@@ -439,6 +454,8 @@ void MeetReader::finish() {
     for (const auto& entrant : meet_.entrants) classifyAge(ctx_, meet_, *entrant);
   }
   settleRecords();
+  noteHeats();
+  refreshAlternateFlags(meet_);
   if (!merging()) renumberJumps();
   // The file does not keep the last bib handed out; the highest bib in use
   // stands for it, so the meet reads back the same from the file it saves.
@@ -446,19 +463,14 @@ void MeetReader::finish() {
     meet_.nextBib = std::max(meet_.nextBib, entrant->bib);
     for (int bib : entrant->eventBib) meet_.nextBib = std::max(meet_.nextBib, bib);
   }
-  // Course data selects its event while the file is read, before the event's
-  // later keys (its panel) may come: the selection's copy of the panel is
-  // taken again from the event as read.
-  if (!merging() && meet_.selection.event >= 0 && meet_.selection.event < meet_.eventCount) {
-    const Event& selected = meet_.events[meet_.selection.event];
-    meet_.selection.ruleSet = selected.ruleSet;
-    meet_.selection.judgeCount = selected.judgeCount;
-    meet_.selection.splitJudges = selected.splitJudges;
-  }
   if (meet_.currentEvent < 0 || meet_.currentEvent >= std::max(1, meet_.eventCount)) {
     meet_.currentEvent = 0;
   }
   meet_.currentRun = std::clamp(meet_.currentRun, 0, kRunSlots - 1);
+  // The selection is the file's current event, as when a document is opened.
+  // Course data selects its event on the way, which a saved file need not
+  // repeat: the data may be gone, or its events written in another order.
+  if (!merging() && meet_.eventCount > 0) selectEvent(meet_, meet_.currentEvent);
   // With one bib per event the working bibs are the current event's, however
   // the file's lines came (a Name line bib read before a BibEv line switched
   // bibs by event on would otherwise stay and not come back).
@@ -496,6 +508,9 @@ void MeetReader::settleRecords() {
   for (const auto& entrant : meet_.entrants) {
     for (int e = 0; e < meet_.eventCount; ++e) {
       const Keeps& keep = keeps[e];
+      // A disqualification or no-show is the status of a run the file keeps:
+      // a later line that scores the run again takes it back.
+      if (!merging()) entrant->disqualified[e] = entrant->noShow[e] = false;
       for (int r = 0; r < kRunSlots; ++r) {
         RunScore* run = entrant->runs.find(e, r);
         if (!run) continue;
@@ -510,7 +525,23 @@ void MeetReader::settleRecords() {
         }
         for (int j = keep.panel; j < kMaxJudges; ++j) run->judge[j] = std::max(run->judge[j], 0.0);
         noteTypedScores(meet_.events[e], *run);
+        if (scored && run->status == RunStatus::Dsq) entrant->disqualified[e] = true;
+        if (scored && run->status == RunStatus::NoShow) entrant->noShow[e] = true;
       }
+    }
+  }
+}
+
+// An event runs in heats when its entrants keep seeds, judged once the
+// whole file is read: a later line may take a seed back, and a later event
+// section may make the event run in phases, where seeds are no heats.
+void MeetReader::noteHeats() {
+  for (int e = 0; e < meet_.eventCount; ++e) {
+    Event& ev = meet_.events[e];
+    if (RunInPhases(ev)) continue;
+    if (std::any_of(meet_.entrants.begin(), meet_.entrants.end(),
+                    [e](const auto& entrant) { return entrant->seed[e] != 0; })) {
+      ev.usesHeats = true;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "document/document_messages.h"
 #include "document/file_versions.h"
@@ -97,6 +98,8 @@ class MeetReader {
   void readCourseData(int e, std::string_view value);
   void readJudgeNames(Event& event, const KeyLine& key);
 
+  Flow skipEntrantSection(std::string& line);
+  void readEntrantSections();
   Flow readEntrants(std::string& line);
   Flow entrantLine(const std::string& line, const KeyLine& key);
   Flow nameLine(std::string_view value);
@@ -115,6 +118,7 @@ class MeetReader {
 
   void finish();
   void settleRecords();
+  void noteHeats();
   void renumberJumps();
 
   ProgramContext& ctx_;
@@ -131,6 +135,11 @@ class MeetReader {
   std::array<bool, kMaxEvents> paceFromCourse_{};
   long long progressStep_ = -1;
 
+  // Where each [entrant] section starts: the sections are read after every
+  // other section, so their lines see the meet code, panels and event rules
+  // of the whole file, as the saved file (which writes them last) will.
+  std::vector<MeetLineReader> entrantSections_;
+  int stops_ = 0;  // calls of stop(), so a section can tell that it ended the reading
   // [entrant] section: the entrant the following lines belong to, or -1; and
   // whether the lines up to the next Name line are to be ignored.
   int current_ = -1;

@@ -12,7 +12,6 @@
 #include "document/meet_reader.h"
 #include "document/score_line.h"
 #include "model/age_classes.h"
-#include "model/event_kinds.h"
 #include "model/meet.h"
 #include "model/names.h"
 
@@ -111,6 +110,29 @@ void EntrantKeys::add(const Entrant& entrant, int index) {
   fisCodes_.emplace(entrant.fisCode, index);
 }
 
+Flow MeetReader::skipEntrantSection(std::string& line) {
+  entrantSections_.push_back(lines_);
+  while (lines_.next(line)) {
+    if (!line.empty() && line[0] == '[') return Flow::Next;
+  }
+  return Flow::End;
+}
+
+// Reads the sections noted by skipEntrantSection, in file order, then leaves
+// the line reader where the whole reading ended.
+void MeetReader::readEntrantSections() {
+  if (entrantSections_.empty()) return;
+  const MeetLineReader end = lines_;
+  std::string line;
+  for (const MeetLineReader& start : entrantSections_) {
+    lines_ = start;
+    const int stopsBefore = stops_;
+    readEntrants(line);
+    if (stops_ != stopsBefore) break;
+  }
+  lines_ = end;
+}
+
 Flow MeetReader::readEntrants(std::string& line) {
   current_ = -1;
   skipping_ = false;
@@ -176,7 +198,6 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
   if (skipping_ || current_ < 0) return Flow::Next;
 
   Entrant& entrant = meet_.entrant(current_);
-  const Event& ev = meet_.events[e];
   const std::string_view value = kl.value;
   if (attribute == "order/") {
     const auto tokens = splitTokens(value);
@@ -198,13 +219,8 @@ Flow MeetReader::attributeLine(const std::string& line, const KeyLine& kl) {
     }
   } else if (attribute == "alt/") {
     entrant.alternate[e] = parseInt(value);
-    if (entrant.alternate[e] != 0) {
-      entrant.hasAlternates = true;
-      meet_.anyAlternates = true;
-    }
   } else if (attribute == "seed/") {
     entrant.seed[e] = parseInt(value);
-    if (entrant.seed[e] != 0 && !RunInPhases(ev)) meet_.events[e].usesHeats = true;
   } else if (attribute == "dsqreason/") {
     const auto words = splitTokens(value);
     entrant.dsqReason[e] = words.empty() ? std::string() : std::string(words[0]);

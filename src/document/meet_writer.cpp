@@ -191,11 +191,12 @@ class Writer {
     }
     closeToken(line, start, '0');
 
-    if (en.totalPaid >= 1 || en.totalCost >= 1) {
+    // A negative amount (a credit typed into a file by hand) is kept too.
+    if (en.totalPaid != 0 || en.totalCost != 0) {
       line += ' ';
       appendInt(line, en.totalCost);
     }
-    if (en.totalPaid >= 1) {
+    if (en.totalPaid != 0) {
       line += ' ';
       appendInt(line, en.totalPaid);
     }

@@ -209,6 +209,15 @@ int newEntrant(ProgramContext& ctx, Meet& meet) {
   return meet.entrantCount() - 1;
 }
 
+void refreshAlternateFlags(Meet& meet) {
+  meet.anyAlternates = false;
+  for (const auto& entrant : meet.entrants) {
+    entrant->hasAlternates = std::any_of(entrant->alternate.begin(), entrant->alternate.end(),
+                                         [](int a) { return a != 0; });
+    meet.anyAlternates = meet.anyAlternates || entrant->hasAlternates;
+  }
+}
+
 bool deleteEntrant(Meet& meet, int index) {
   if (index < 0 || index >= meet.entrantCount()) return false;
   const auto at = static_cast<std::size_t>(index);

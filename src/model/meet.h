@@ -78,6 +78,10 @@ int newEntrant(ProgramContext& ctx, Meet& meet);
 // indices of the last entrant change. False when there is no such entrant.
 bool deleteEntrant(Meet& meet, int index);
 
+// The entrants' and the meet's "has alternates" marks, taken again from the
+// alternate numbers the entrants hold.
+void refreshAlternateFlags(Meet& meet);
+
 // Index of the first entrant at index `first` or later, other than `skip`,
 // holding the bib (and the sex, with bibs by sex); -1 when none. Bib 0 finds
 // nobody.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "model/meet.h"
 #include "structure/structure_messages.h"
 
 namespace velmora {
@@ -31,10 +32,7 @@ void ApplyCostAlt(ProgramContext& ctx, Meet& meet, int entrant, const CostAltVal
     // As when a heat is read from the file.
     if (values.seed[e] != 0) meet.events[e].usesHeats = true;
   }
-  who.hasAlternates =
-      std::any_of(who.alternate.begin(), who.alternate.end(), [](int a) { return a != 0; });
-  meet.anyAlternates = std::any_of(meet.entrants.begin(), meet.entrants.end(),
-                                   [](const auto& other) { return other->hasAlternates; });
+  refreshAlternateFlags(meet);
   if (heatChanged && !ctx.hints.manualHeats) {
     ctx.hints.manualHeats = true;
     ctx.say(StructureMsg::ManualHeatsHint, Buttons::Ok, Icon::Information);

@@ -561,6 +561,22 @@ void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {
   const QList<QByteArray> errors = refused.readAllStandardError().trimmed().split('\n');
   QVERIFY(errors.last().startsWith("velmora: Bad value"));
   QVERIFY(!QFileInfo::exists(dir.filePath("bad.pdf")));
+
+  // A meet read only in part would publish results that look complete.
+  const QString cutMeet = dir.filePath("cut.vlm");
+  QFile cut(cutMeet);
+  QVERIFY(cut.open(QIODevice::WriteOnly));
+  cut.write("[param]\r\nVersion=202102\r\nTitle=Coupe\r\n\r\n[EventM]\r\n[entrant]\r\n"
+            "Name=DOE,Jo Stowe M_ ? 4 M1\r\n");
+  cut.close();
+  QProcess partial;
+  partial.setProcessEnvironment(environment);
+  partial.start(VELMORA_PROGRAM_PATH,
+                QStringList{"--pdf", dir.filePath("cut.pdf"), cutMeet} + options);
+  QVERIFY(partial.waitForFinished(120000));
+  QCOMPARE(partial.exitCode(), 1);
+  QVERIFY(partial.readAllStandardError().contains("was read only in part (reading stopped at line 5)"));
+  QVERIFY(!QFileInfo::exists(dir.filePath("cut.pdf")));
 }
 
 QTEST_MAIN(AppShellTest)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,63 @@ TEST_F(DocumentLife, ClosingAChangedDocumentOffersToSaveIt) {
   EXPECT_EQ(docs.title(), "F00_2");
   EXPECT_TRUE(docs.closeDocument()) << "an unchanged document closes without a question";
   EXPECT_EQ(world.prompter.prompts().size(), 3u);
+}
+
+
+// A file whose reading stopped at a blank line: what follows it would be lost
+// by a save over the file.
+class FileNotReadWhole : public DocumentLife {
+ protected:
+  void SetUp() override {
+    writeFile(path, kCut);
+    ASSERT_TRUE(docs.openDocument(path));
+    world.prompter.clear();
+    change("Changed");
+  }
+  static void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static constexpr const char* kCut =
+      "[param]\r\nVersion=202102\r\nTitle=Coupe\r\n\r\n[EventM]\r\n[entrant]\r\n"
+      "Name=DOE,Jo Stowe M_ ? 4 M1\r\n";
+  std::string path = folder.file("cut.vlm");
+};
+
+TEST_F(FileNotReadWhole, IsReplacedOnlyWhenTheUserSaysSo) {
+  EXPECT_FALSE(docs.saveDocument()) << "Enter keeps the file";
+  ASSERT_EQ(world.prompter.prompts().size(), 1u);
+  const Prompt& asked = world.prompter.prompts()[0];
+  EXPECT_EQ(asked.buttons, Buttons::YesNo);
+  EXPECT_EQ(asked.preselected, Answer::No);
+  EXPECT_THAT(asked.text, ::testing::HasSubstr("reading stopped at line 5"));
+  EXPECT_EQ(readFileBytes(path), kCut);
+  EXPECT_TRUE(doc().modified);
+
+  world.prompter.queue(Answer::Yes);
+  ASSERT_TRUE(docs.saveDocument());
+  EXPECT_THAT(readFileBytes(path), ::testing::HasSubstr("Title=Changed"));
+  change("Again");
+  world.prompter.clear();
+  EXPECT_TRUE(docs.saveDocument());
+  EXPECT_TRUE(world.prompter.prompts().empty()) << "the file now holds the whole meet";
+}
+
+TEST_F(FileNotReadWhole, StaysWhenTheMeetIsSavedElsewhere) {
+  const std::string elsewhere = folder.file("whole.vlm");
+  dialogs.saveAnswers.push_back(elsewhere);
+  ASSERT_TRUE(docs.saveDocumentAs());
+  EXPECT_THAT(readFileBytes(elsewhere), ::testing::HasSubstr("Title=Changed"));
+  EXPECT_EQ(readFileBytes(path), kCut);
+  for (const std::string& text : world.prompter.texts()) {
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("read only in part")));
+  }
+  // Even a save that reaches the cut file under another name asks.
+  const std::string link = folder.file("link.vlm");
+  fs::create_symlink(path, link);
+  dialogs.saveAnswers.push_back(link);
+  world.prompter.clear();
+  EXPECT_FALSE(docs.saveDocumentAs());
+  EXPECT_EQ(readFileBytes(path), kCut);
 }
 
 }  // namespace
