@@ -18,9 +18,8 @@ constexpr int kMinTenths = 10;
 int toTenths(double pitch) { return static_cast<int>(std::lround(pitch * 10)); }
 double fromTenths(int tenths) { return tenths / 10.0; }
 
-int linesAt(const FontWizardInput& input, int tenths) {
-  return linesPerPage(input.usableBottom,
-                      measureBody(input.metrics, fromTenths(tenths)).lineHeight);
+PageBreaks breaksAt(const FontWizardInput& input, int tenths) {
+  return input.breaksAt(fromTenths(tenths));
 }
 
 // Longest printed line over all lines but the last two (the closing lines).
@@ -54,20 +53,24 @@ bool askYes(ProgramContext& ctx, std::string text) {
 
 double FontWizard(ProgramContext& ctx, const FontWizardInput& input) {
   const int width = widthTenths(input);
-  const int lines = input.headingLines + input.text.lineCount();
-  const int perPage = linesAt(input, width);
+  const int lineCount = input.text.lineCount();
+  const PageBreaks before = breaksAt(input, width);
+  const int lines = before.headingLines + lineCount;
+  const int perPage = std::max(before.linesPerPage, 1);
   if (lines <= 0) return fromTenths(width);
 
   // Only a last page filled to 75% or more, but not whole, is worth saving.
   const long long full = static_cast<long long>(lines / perPage) * perPage;
   if (full * 4 < static_cast<long long>(lines) * 3 || full >= lines) return fromTenths(width);
 
-  const int pagesBefore = pageCount(input.headingLines, input.text.lineCount(), perPage);
+  const int pagesBefore = before.pageCount(lineCount);
   // Start from floor((p x f + 0.3) x 10 + 0.5) / 10, f = full / lines.
   const long long guess = (2LL * width * full + 7LL * lines) / (2LL * lines);
   int result = -1;
+  int pagesAfter = pagesBefore;
   for (int q = std::min<long long>(width, guess); q >= kMinTenths; --q) {
-    if (pageCount(input.headingLines, input.text.lineCount(), linesAt(input, q)) < pagesBefore) {
+    pagesAfter = breaksAt(input, q).pageCount(lineCount);
+    if (pagesAfter < pagesBefore) {
       result = q;
       break;
     }
@@ -75,8 +78,6 @@ double FontWizard(ProgramContext& ctx, const FontWizardInput& input) {
   if (result < 0 || result == width || result == toTenths(input.lastPitch)) {
     return fromTenths(result < 0 ? width : result);
   }
-  const int pagesAfter =
-      pageCount(input.headingLines, input.text.lineCount(), linesAt(input, result));
   const std::string question = formatRuntime(ctx.text(ReportsMsg::FontWizardPages), pagesBefore,
                                              pagesAfter, fromTenths(width), fromTenths(result));
   return fromTenths(askYes(ctx, question) ? result : width);
@@ -92,10 +93,10 @@ double FontWizardSinglePage(ProgramContext& ctx, const FontWizardInput& input) {
   int result = kMinTenths;
   for (int q = kDefaultTenths; q >= kMinTenths; --q) {
     const FontMeasure measure = measureBody(input.metrics, fromTenths(q));
-    const int perColumn =
-        linesPerPage(input.usableBottom, measure.lineHeight) - above - input.headingLines - 1;
+    const PageBreaks breaks = breaksAt(input, q);
+    const int perColumn = breaks.linesPerPage - above - breaks.headingLines - 1;
     if (perColumn <= 0) continue;
-    const int columns = 1 + (lines - input.headingLines - 3) / perColumn;
+    const int columns = 1 + (lines - breaks.headingLines - 3) / perColumn;
     if (columns * kFoldColumnChars * measure.charWidth <= input.printableWidth - kLeftMargin) {
       result = q;
       break;

@@ -2,9 +2,11 @@
 // FontWizard: the body pitch that makes a report fit the paper, and the
 // choice of pitch for a print job.
 
+#include <functional>
 #include <optional>
 
 #include "reports/font_metrics.h"
+#include "reports/page_metrics.h"
 #include "reports/print_settings.h"
 #include "reports/report_text.h"
 
@@ -15,12 +17,17 @@ class ProgramContext;
 // The smallest pitch the layout ever chooses.
 inline constexpr double kMinPitch = 1.0;
 
+// Where the pages of the job break at a body pitch. The heading block's
+// share of the first page depends on the pitch (a smaller title wraps
+// differently, the logos are more lines high), so the page counts weighed
+// here must come from the layout that prints the pages.
+using PageBreaksAt = std::function<PageBreaks(double pitch)>;
+
 struct FontWizardInput {
   const ReportText& text;
   const FontMetrics& metrics;
   double printableWidth = 11520;
-  double usableBottom = 15120;  // twips from the top of the printable area
-  int headingLines = 0;
+  PageBreaksAt breaksAt;
   double lastPitch = kDefaultPitch;  // the pitch of the previous job
   bool quickView = false;            // the "Unofficial" view from the score screen
 };

@@ -23,11 +23,19 @@ int linesPerPage(double usableBottom, double lineHeight) {
   return lines < 1 ? 1 : static_cast<int>(std::min(lines, 1e6));
 }
 
-int pageCount(int headingLines, int lineCount, int linesPerPage) {
-  if (linesPerPage < 1) linesPerPage = 1;
+int PageBreaks::pageCount(int lineCount) const {
   const int lines = headingLines + lineCount;
   if (lines <= 0) return 1;
-  return (lines - 1) / linesPerPage + 1;
+  return (lines - 1) / std::max(linesPerPage, 1) + 1;
+}
+
+int PageBreaks::firstLine(int page, int lineCount) const {
+  return std::clamp((page - 1) * std::max(linesPerPage, 1) - headingLines, 0, lineCount);
+}
+
+int PageBreaks::endLine(int page, int lineCount) const {
+  return std::clamp(page * std::max(linesPerPage, 1) - headingLines, firstLine(page, lineCount),
+                    lineCount);
 }
 
 }  // namespace velmora

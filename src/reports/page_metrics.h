@@ -38,7 +38,19 @@ double usableBottom(const PrinterPage& page, double bottomMarginInches);
 // floor((usable bottom - 2520) / line height) - 1, at least 1.
 int linesPerPage(double usableBottom, double lineHeight);
 
-// (heading lines + line count - 1) / lines per page + 1.
-int pageCount(int headingLines, int lineCount, int linesPerPage);
+// Where a report's pages break: each page holds linesPerPage lines, and the
+// first page gives headingLines of them to the block under its title. The
+// plan of every page, its page count and FontWizard's promises all come
+// from here, so what is counted is what is printed.
+struct PageBreaks {
+  int linesPerPage = 1;
+  int headingLines = 0;
+
+  // (heading lines + line count - 1) / lines per page + 1.
+  int pageCount(int lineCount) const;
+  // The report lines [firstLine, endLine) of page n (1-based).
+  int firstLine(int page, int lineCount) const;
+  int endLine(int page, int lineCount) const;
+};
 
 }  // namespace velmora

@@ -136,14 +136,23 @@ TitleBlock titleBlockOf(const ReportText& text, const FontMetrics& metrics,
 // page keeps for it: the officials and course data, plus what the logos and
 // a wrapped title push down.
 int jobHeadingLines(const ReportText& text, const FontMetrics& metrics,
-                    const PrintSettings& settings, const PrintJobSetup& setup, double pitch) {
+                    const PrintSettings& settings, const PrintJobSetup& setup, double pitch,
+                    double lineHeight) {
   if (settings.draft) return 0;
   const TitleBlock title = titleBlockOf(text, metrics, setup, pitch);
-  const double lineHeight = measureBody(metrics, pitch).lineHeight;
   const double pushed = title.bottom - title.unobstructedBottom;
   const int extra =
       pushed > 0 && lineHeight > 0 ? static_cast<int>(std::ceil(pushed / lineHeight - 1e-9)) : 0;
   return setup.heading.rows() + extra;
+}
+
+// Where the job's pages break at a pitch: the one rule behind the page plans,
+// the page count, the estimate before printing and FontWizard's choice.
+PageBreaks jobPageBreaks(const ReportText& text, const FontMetrics& metrics,
+                         const PrintSettings& settings, const PrintJobSetup& setup, double pitch) {
+  const double lineHeight = measureBody(metrics, pitch).lineHeight;
+  return {linesPerPage(jobUsableBottom(settings, setup), lineHeight),
+          jobHeadingLines(text, metrics, settings, setup, pitch, lineHeight)};
 }
 
 }  // namespace
@@ -212,12 +221,11 @@ class PageBuilder {
 
 PagePlan PageBuilder::build() {
   const int lines = text_.lineCount();
-  const int perPage = l_.linesPerPage_;
   int first = 0;
   int last = lines;
   if (!l_.folded()) {
-    first = std::clamp((number_ - 1) * perPage - l_.headingLines_, 0, lines);
-    last = std::clamp(number_ * perPage - l_.headingLines_, first, lines);
+    first = l_.breaks_.firstLine(number_, lines);
+    last = l_.breaks_.endLine(number_, lines);
   }
 
   int bodyFrom = first;
@@ -499,35 +507,31 @@ ReportLayout::ReportLayout(const ReportText& text, const FontMetrics& metrics,
       dots_(settings.horizontalDots && settings.format != ReportFormat::ScoringSheets &&
             !settings.singlePageOutput()),
       title_(settings.title),
-      usableBottom_(jobUsableBottom(settings, setup_)),
-      headingLines_(jobHeadingLines(text, metrics, settings, setup_, kDefaultPitch)) {}
+      usableBottom_(jobUsableBottom(settings, setup_)) {}
 
 ReportLayout ReportLayout::start(ProgramContext& ctx, ReportText& text, const FontMetrics& metrics,
                                  PrintSettings& settings, PrintJobSetup setup) {
   ReportLayout layout(text, metrics, settings, std::move(setup));
   layout.language_ = reportLanguage(ctx);
-  const FontWizardInput input{text,
-                              metrics,
-                              layout.setup_.page.printableWidth,
-                              layout.usableBottom_,
-                              layout.headingLines_,
-                              settings.lastPitch,
-                              layout.setup_.quickView};
-  layout.pitch_ = choosePitch(ctx, settings, input, layout.setup_.bracketPitch);
+  const PrintJobSetup& job = layout.setup_;
+  const PageBreaksAt breaksAt = [&text, &metrics, &settings, &job](double pitch) {
+    return jobPageBreaks(text, metrics, settings, job, pitch);
+  };
+  const FontWizardInput input{
+      text, metrics, job.page.printableWidth, breaksAt, settings.lastPitch, job.quickView};
+  layout.pitch_ = choosePitch(ctx, settings, input, job.bracketPitch);
   settings.lastPitch = layout.pitch_;
   layout.body_ = measureBody(metrics, layout.pitch_);
-  layout.headingLines_ = jobHeadingLines(text, metrics, settings, layout.setup_, layout.pitch_);
-  layout.linesPerPage_ = velmora::linesPerPage(layout.usableBottom_, layout.body_.lineHeight);
+  layout.breaks_ = breaksAt(layout.pitch_);
   if (settings.singlePageOutput()) {
-    const FoldResult fold = foldSinglePage(text, layout.linesPerPage_, layout.headingLines_);
+    const FoldResult fold =
+        foldSinglePage(text, layout.breaks_.linesPerPage, layout.breaks_.headingLines);
     if (fold.folded) layout.foldColumns_ = fold.columns;
   }
   return layout;
 }
 
-int ReportLayout::pageCount() const {
-  return folded() ? 1 : velmora::pageCount(headingLines_, text_->lineCount(), linesPerPage_);
-}
+int ReportLayout::pageCount() const { return folded() ? 1 : breaks_.pageCount(text_->lineCount()); }
 
 PagePlan ReportLayout::page(int number) const {
   return PageBuilder(*this, std::clamp(number, 1, pageCount())).build();
@@ -540,10 +544,8 @@ std::optional<int> preparePrinting(ProgramContext& ctx, int eventCount, const Re
     ctx.say(ReportsMsg::NoEvents, Buttons::Ok, Icon::Warning);
     return std::nullopt;
   }
-  const double pitch = plainPitch(settings);
-  const double lineHeight = measureBody(metrics, pitch).lineHeight;
-  return pageCount(jobHeadingLines(text, metrics, settings, setup, pitch), text.lineCount(),
-                   linesPerPage(jobUsableBottom(settings, setup), lineHeight));
+  return jobPageBreaks(text, metrics, settings, setup, plainPitch(settings))
+      .pageCount(text.lineCount());
 }
 
 }  // namespace velmora

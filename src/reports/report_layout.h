@@ -65,8 +65,8 @@ class ReportLayout {
   double pitch() const { return pitch_; }
   FontSpec font(FontRole role) const { return fontFor(role, pitch_); }
   const FontMeasure& body() const { return body_; }
-  int linesPerPage() const { return linesPerPage_; }
-  int headingLines() const { return headingLines_; }
+  int linesPerPage() const { return breaks_.linesPerPage; }
+  int headingLines() const { return breaks_.headingLines; }
   int pageCount() const;
   bool folded() const { return foldColumns_ > 0; }
   double usableBottom() const { return usableBottom_; }
@@ -91,8 +91,7 @@ class ReportLayout {
   double pitch_ = kDefaultPitch;
   FontMeasure body_;
   double usableBottom_ = 0;
-  int linesPerPage_ = 1;
-  int headingLines_ = 0;
+  PageBreaks breaks_;
   int foldColumns_ = 0;  // 0: not folded
 };
 

@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -577,6 +578,35 @@ void AppShellTest::headlessPdfHoldsTheReportLinesInOrder() {
   QCOMPARE(partial.exitCode(), 1);
   QVERIFY(partial.readAllStandardError().contains("was read only in part (reading stopped at line 5)"));
   QVERIFY(!QFileInfo::exists(dir.filePath("cut.pdf")));
+}
+
+void AppShellTest::headlessPdfHasThePagesFontWizardPromised() {
+  // The sample's registration list fills its second page only a little:
+  // FontWizard offers to save that page, and the program answers Yes.
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("results.pdf");
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_CONFIG_HOME", dir.path());
+  program.setProcessEnvironment(environment);
+  program.start(VELMORA_PROGRAM_PATH, {"--pdf", pdf, VELMORA_SAMPLE_MEET, "--format", "1A",
+                                       "--order", "alpha", "--event", "M"});
+  QVERIFY(program.waitForFinished(120000));
+  const QString said = QString::fromUtf8(program.readAllStandardError());
+  QVERIFY2(program.exitCode() == 0, qPrintable(said));
+  const QRegularExpressionMatch promise =
+      QRegularExpression("FontWizard can go from (\\d+) to (\\d+) pages").match(said);
+  QVERIFY2(promise.hasMatch(), qPrintable("no page-saving question: " + said));
+
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  QVERIFY(info.waitForFinished(60000));
+  const QRegularExpressionMatch pages =
+      QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(info.readAllStandardOutput()));
+  QVERIFY(pages.hasMatch());
+  QCOMPARE(pages.captured(1).toInt(), promise.captured(2).toInt());
 }
 
 QTEST_MAIN(AppShellTest)

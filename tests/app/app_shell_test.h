@@ -25,6 +25,7 @@ class AppShellTest : public QObject {
   void previewsAReportAndWritesItAsPdf();
   void quickViewPreviewsTheUnofficialRunResults();
   void headlessPdfHoldsTheReportLinesInOrder();
+  void headlessPdfHasThePagesFontWizardPromised();
   // mail_commands_test.cpp
   void mailsTheResultsArchiveThroughXdgEmail();
   void mailsACopyOfTheMeetFile();

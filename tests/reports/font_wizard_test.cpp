@@ -10,6 +10,7 @@ namespace {
 
 using testing::filledReport;
 using testing::FixedMetrics;
+using testing::letterPages;
 using testing::TestWorld;
 
 // With the test metrics a letter page (11520 x 15120 twips) holds 101
@@ -56,7 +57,8 @@ TEST(FontWizard, FitsTheWidthThenOffersToSaveAMostlyEmptyLastPage) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
       TestWorld world;
       world.prompter.queue(answer);
-      const FontWizardInput input{row.text, metrics, 11520, 15120, row.headingLines, row.lastPitch};
+      const FontWizardInput input{row.text, metrics, 11520, letterPages(metrics, row.headingLines),
+                                  row.lastPitch};
       const double pitch = FontWizard(world.ctx, input);
       if (row.question == nullptr) {
         EXPECT_TRUE(world.prompter.prompts().empty());
@@ -104,7 +106,8 @@ TEST(FontWizard, SinglePageOutputShrinksUntilTheFoldedColumnsFitTheWidth) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
       TestWorld world;
       world.prompter.queue(answer);
-      const FontWizardInput input{text, metrics, 11520, 15120, 0, row.lastPitch, row.quickView};
+      const FontWizardInput input{text,          metrics,      11520, letterPages(metrics),
+                                  row.lastPitch, row.quickView};
       const double pitch = FontWizardSinglePage(world.ctx, input);
       if (!row.asks) {
         EXPECT_TRUE(world.prompter.prompts().empty());
@@ -165,7 +168,7 @@ TEST(FontWizard, ThePitchModeDecidesWhetherItRuns) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const ReportText text = filledReport(207, row.width);
-    const FontWizardInput input{text, metrics, 11520, 15120, 0, 9.5, row.quickView};
+    const FontWizardInput input{text, metrics, 11520, letterPages(metrics), 9.5, row.quickView};
     TestWorld world;
     world.prompter.queue(Answer::Yes);
     PrintSettings settings;

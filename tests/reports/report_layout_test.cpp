@@ -588,5 +588,43 @@ TEST(ReportLayout, ThePitchChosenIsRememberedForTheNextJob) {
   EXPECT_EQ(layout.pageCount(), 3);
 }
 
+TEST(ReportLayout, FontWizardPromisesThePagesTheLayoutPrints) {
+  // The heading block of the logo test: three rows, pushed down by the two
+  // full-size top logos, the title wrapped between them at 9.5. A smaller
+  // pitch makes the logos more lines high: the first page gives the block
+  // ceil((3288 - 1080 - 122.18 p) / 24 p) lines more, 5 down to 9.2 and 6
+  // from 9.1 to 8.3. A page holds floor(525 / p) - 1 lines.
+  Job job;
+  job.settings.pitchMode = PitchMode::FontWizard;
+  job.setup.heading.officials = {"Head Judge: ROY, Luc", "Judge 1(T&L): COTE, Anne"};
+  job.setup.heading.courseData = {"Course length: 235"};
+  job.setup.heading.signatures = "signatures";
+  job.setup.logos = {true, PictureSize{100, 100}, PictureSize{100, 100}, std::nullopt, 100, 100};
+  ReportText text = loadReport("entrants-report.txt");
+  text.truncate(12);
+  while (text.lineCount() < 47) text.appendLine("row " + std::to_string(text.lineCount()));
+  text.appendLine("");
+  text.appendLine("Velmora 2021.02, Rand=1");
+  job.world.prompter.queue(Answer::Yes);
+  const ReportLayout layout = job.start(text);
+
+  // 49 lines and 8 heading lines fill 57 / 54 lines at 9.5: two pages. At
+  // 9.0 a page holds 57, but the block then takes 9: still two pages; at 8.8
+  // a page holds 58.
+  ASSERT_EQ(job.world.prompter.prompts().size(), 1u);
+  EXPECT_EQ(job.world.prompter.prompts()[0].text,
+            "FontWizard can go from 2 to 1 pages by changing from 9.50 to 8.80 pitch. OK?");
+  EXPECT_DOUBLE_EQ(layout.pitch(), 8.8);
+  EXPECT_EQ(layout.headingLines(), 9);
+  ASSERT_EQ(layout.pageCount(), 1);
+
+  // The one page holds the closing line, above the footer.
+  const PagePlan page = layout.page(1);
+  const TextItem* closing = findText(page, "Velmora 2021.02, Rand=1");
+  ASSERT_NE(closing, nullptr);
+  EXPECT_LE(closing->y + 24 * 8.8, findText(page, "Page 1")->y);
+  EXPECT_EQ(textOverAPicture(page, layout, job.metrics), "");
+}
+
 }  // namespace
 }  // namespace velmora

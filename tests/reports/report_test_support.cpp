@@ -8,6 +8,12 @@
 
 namespace velmora::testing {
 
+PageBreaksAt letterPages(const FontMetrics& metrics, int headingLines) {
+  return [&metrics, headingLines](double pitch) {
+    return PageBreaks{linesPerPage(15120, measureBody(metrics, pitch).lineHeight), headingLines};
+  };
+}
+
 std::string reportDataPath(const std::string& name) {
   return std::string(VELMORA_REPORT_DATA_DIR) + "/" + name;
 }

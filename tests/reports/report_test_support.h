@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "reports/font_metrics.h"
+#include "reports/font_wizard.h"
 #include "reports/report_text.h"
 #include "support/temp_folder.h"
 
@@ -23,6 +24,10 @@ class FixedMetrics : public FontMetrics {
   double characterHeight(const FontSpec& font) const override { return font.height; }
   double externalLeading(const FontSpec& font) const override { return font.height / 5; }
 };
+
+// The pages of a letter page (usable bottom 15120) whose first page gives
+// the same number of lines to its heading block at every pitch.
+PageBreaksAt letterPages(const FontMetrics& metrics, int headingLines = 0);
 
 std::string reportDataPath(const std::string& name);
 
