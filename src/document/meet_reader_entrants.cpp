@@ -314,6 +314,9 @@ bool MeetReader::readGroupToken(std::string_view text, NameFields& f) {
       born.resize(dash);
     }
     f.birthYear = parseInt(born);
+    // The file keeps a month only with its year, and neither below 1.
+    if (f.birthYear < 1) f.birthYear = 0;
+    if (f.birthYear == 0 || f.birthMonth < 1) f.birthMonth = 0;
   }
   const bool groupOk = (group.size() == 1 || group.size() == 2) &&
                        (group[0] == 'M' || group[0] == 'F' || group[0] == '?');
