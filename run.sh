@@ -20,6 +20,16 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build-run/src/app/velmora "$sample"
 fi
 mkdir -p out
+# Qt wants a private runtime folder; a machine without a desktop session has none.
+made_runtime=""
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  made_runtime=1
+fi
 echo "No display: writing the sample meet's moguls results to out/laurentides-2021-results.pdf and .txt instead."
-exec build-run/src/app/velmora --pdf out/laurentides-2021-results.pdf \
-  --text out/laurentides-2021-results.txt "$sample" --format 3A --order scores --event M
+status=0
+build-run/src/app/velmora --pdf out/laurentides-2021-results.pdf \
+  --text out/laurentides-2021-results.txt "$sample" --format 3A --order scores --event M || status=$?
+if [[ -n "$made_runtime" ]]; then rm -rf "$XDG_RUNTIME_DIR"; fi
+exit "$status"
