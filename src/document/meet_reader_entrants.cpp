@@ -276,6 +276,11 @@ bool MeetReader::readNameFields(const TokenList& tokens, NameFields& f) {
   if (name == "?") name.clear();
   if (name.size() >= 3 && name.compare(name.size() - 2, 2, "_?") == 0) name.resize(name.size() - 2);
   f.name = normalizeName(underscoresToBlanks(name));
+  // The name must read back from the token the file writes for it, where "?"
+  // stands for no name and a trailing "_?" is dropped.
+  while (f.name == "?" || (f.name.size() >= 3 && f.name.ends_with(" ?"))) {
+    f.name = f.name == "?" ? std::string() : normalizeName(f.name.substr(0, f.name.size() - 2));
+  }
 
   std::string place(token(tokens, 1, ""));
   if (place == "?") place.clear();

@@ -298,6 +298,7 @@ TEST(MeetFileRoundTrip, KnownBreaks) {
       {"a draw stamp without a seed", "", "[EventD]\nEventRand=/4\n"},
       {"judge names given as a list", "", "[EventM]\nJName=n~van der berg\n"},
       {"a birth month without a year", "Name=DOE,Jo Stowe M/-1 ? 5 M1\nName=ROE,Al Stowe M/2007--2 ? 6 M1\n"},
+      {"names that read as the marks of no name", "Name=_? Stowe M_ ? 5 M1\nName=DOE,Jo_?_ Stowe M_ ? 6 M1\n"},
       {"amounts below 0", "Name=DOE,Jo Stowe M_ ? 5 M1 -1\nName=ROE,Al Stowe M_ ? 6 M1 0 -2\n"},
       {"a course length replaced by one that cannot be used", "",
        "[EventM]\nHomo=~235~\nHomo=~~\n"},
