@@ -26,6 +26,14 @@ bool samePath(const std::string& a, const std::string& b) {
   return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
+// Whether a save to `path` reaches the file the document read only in part,
+// also through another name for it.
+bool reachesFileNotReadWhole(const Document& doc, const std::string& path) {
+  std::error_code error;
+  return !doc.unreadPath.empty() && (samePath(path, doc.unreadPath) ||
+                                     std::filesystem::equivalent(path, doc.unreadPath, error));
+}
+
 }  // namespace
 
 FileDialogRequest DocumentManager::fileRequest(const std::string& startPath) const {
@@ -46,11 +54,7 @@ std::optional<std::string> DocumentManager::chooseSavePath(const std::string& st
 
 bool DocumentManager::mayReplaceFileNotReadWhole(const std::string& path) {
   const Document& doc = *document_;
-  if (doc.unreadPath.empty()) return true;
-  std::error_code error;
-  const bool same = samePath(path, doc.unreadPath) ||
-                    std::filesystem::equivalent(path, doc.unreadPath, error);
-  if (!same) return true;
+  if (!reachesFileNotReadWhole(doc, path)) return true;
   const std::string text =
       formatRuntime(ctx_.text(DocumentMsg::ReplaceFileNotReadWhole),
                     utf8ToCp1252(doc.unreadPath).c_str(),
@@ -71,9 +75,7 @@ bool DocumentManager::saveTo(const std::string& path) {
   reselectEvent(ctx_, doc.meet, doc.meet.selection.event, doc.meet.selection.run);
   if (!saved) return false;
   doc.path = path;
-  std::error_code ignored;
-  if (!doc.unreadPath.empty() && (samePath(path, doc.unreadPath) ||
-                                  std::filesystem::equivalent(path, doc.unreadPath, ignored))) {
+  if (reachesFileNotReadWhole(doc, path)) {
     doc.unreadPath.clear();
     doc.unreadFromLine = 0;
   }
