@@ -36,5 +36,5 @@ VELMORA_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libzip-dev qt6-bas
 # HTML and RTF files the program writes, as the people who receive them do;
 # unzip checks the zip archives, xmllint the XML documents; pdftotext
 # (poppler-utils) reads back the PDFs the desktop program prints.
-VELMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui
+VELMORA_TEST_PACKAGES=(ccache libgtest-dev libgmock-dev libbenchmark-dev chromium libreoffice-writer-nogui
   unzip libxml2-utils poppler-utils)

@@ -11,6 +11,7 @@ namespace {
 
 using velmora::testing::readFileBytes;
 using velmora::testing::runCli;
+using velmora::testing::sourcePath;
 
 std::string withoutSaveTime(std::string text) {
   const auto at = text.find("DateSaved=");
@@ -84,7 +85,7 @@ TEST(CliGenerate, BadArgumentsAreAUsageError) {
 
 TEST(CliGenerate, TheBundledSampleMeetOpensWithoutAMessage) {
   const std::string sample =
-      std::string(VELMORA_FIXTURES_DIR) + "/../../resources/sample/laurentides-2021.vlm";
+      sourcePath("resources/sample/laurentides-2021.vlm");
   const auto info = runCli({"info", sample});
   EXPECT_EQ(info.exitCode, 0);
   EXPECT_EQ(info.err, "");

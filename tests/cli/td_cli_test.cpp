@@ -11,10 +11,11 @@ namespace velmora {
 namespace {
 
 using velmora::testing::fixturePath;
+using velmora::testing::sourcePath;
 using velmora::testing::readFileBytes;
 using velmora::testing::runCli;
 
-const std::string kTemplate = std::string(VELMORA_SOURCE_DIR) + "/resources/TD Report Template.RTF";
+const std::string kTemplate = sourcePath("resources/TD Report Template.RTF");
 
 TEST(CliTd, FillsTheTemplateAndKeepsAnExistingReport) {
   const std::string out = ::testing::TempDir() + "velmora-td-cli.rtf";

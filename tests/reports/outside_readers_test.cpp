@@ -20,6 +20,7 @@ namespace velmora {
 namespace {
 
 using testing::fixturePath;
+using testing::sourcePath;
 using testing::loadReport;
 using testing::programAvailable;
 using testing::readFileBytes;
@@ -65,7 +66,7 @@ TEST_F(OutsideReaders, AWordProcessorOpensTheTdReportAndShowsTheNames) {
   world.meet.events[0].judgeNames[9] = testing::cp("CÔTÉ, Hélène");
   const std::string report = (folder_ / "td.rtf").string();
   ASSERT_TRUE(makeTdReport(world.ctx, world.meet,
-                           std::string(VELMORA_RESOURCES_DIR) + "/" + std::string(kTdTemplateName),
+                           sourcePath("resources/" + std::string(kTdTemplateName)),
                            report));
 
   const auto run = runProgram({"soffice", "--headless",

@@ -15,7 +15,7 @@ PageBreaksAt letterPages(const FontMetrics& metrics, int headingLines) {
 }
 
 std::string reportDataPath(const std::string& name) {
-  return std::string(VELMORA_REPORT_DATA_DIR) + "/" + name;
+  return sourcePath("tests/reports/data/" + name);
 }
 
 ReportText loadReport(const std::string& name) {

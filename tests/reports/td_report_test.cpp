@@ -18,10 +18,11 @@ namespace {
 using testing::cp;
 using testing::readFileBytes;
 using testing::reportDataPath;
+using testing::sourcePath;
 using testing::TestWorld;
 
 std::string sampleTemplatePath() {
-  return std::string(VELMORA_RESOURCES_DIR) + "/" + std::string(kTdTemplateName);
+  return sourcePath("resources/" + std::string(kTdTemplateName));
 }
 
 // Three events (aerials, two moguls), officials spread over them, course

@@ -1,4 +1,5 @@
 #include "support/cli_runner.h"
+#include "support/test_paths.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -74,7 +75,7 @@ CliRun runProgram(const std::vector<std::string>& args, int timeoutSeconds) {
 }
 
 CliRun runCli(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {VELMORA_CLI_PATH};
+  std::vector<std::string> argv = {cliProgramPath()};
   argv.insert(argv.end(), args.begin(), args.end());
   return runProgram(argv);
 }

@@ -52,10 +52,6 @@ Event makeEvent(RuleSet ruleSet, int judges, bool split, Discipline discipline) 
 
 std::string cp(const char* utf8) { return utf8ToCp1252(utf8); }
 
-std::string fixturePath(const std::string& name) {
-  return std::string(VELMORA_FIXTURES_DIR) + "/" + name;
-}
-
 std::string readFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

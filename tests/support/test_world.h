@@ -10,6 +10,7 @@
 #include "core/scripted_prompter.h"
 #include "model/meet.h"
 #include "model/meet_records.h"
+#include "support/test_paths.h"
 
 namespace velmora {
 
@@ -43,8 +44,7 @@ Event makeEvent(RuleSet ruleSet, int judges = 3, bool split = false,
 // Windows-1252 text from a UTF-8 literal, so tests can be written readably.
 std::string cp(const char* utf8);
 
-// The bytes of a file under tests/fixtures.
-std::string fixturePath(const std::string& name);
+// The bytes of a file.
 std::string readFileBytes(const std::string& path);
 
 }  // namespace velmora::testing
